@@ -1,0 +1,65 @@
+#include "app/settings.h"
+
+#include "app/atomic_file.h"
+#include "app/field_reader.h"
+#include "app/text_codec.h"
+
+namespace verbarium::app {
+
+bool LoadSettings(const std::filesystem::path& path, Settings& settings) {
+  FieldReader reader = FieldReader::FromFile(path);
+  std::string version;
+  reader.ReadText("SettingsVersion", &version);  // always written as "6"
+  reader.ReadInt16("ShowVowelLength", &settings.ShowVowelLength);
+  reader.ReadInt16("SoundEffects", &settings.SoundEffects);
+  if (reader.ReadInt32("DelayFactor", &settings.DelayFactor) &&
+      (settings.DelayFactor < 1 || settings.DelayFactor > 100)) {
+    settings.DelayFactor = 2;
+  }
+  reader.ReadText("InterfaceLanguage", &settings.InterfaceLanguage);
+  reader.ReadText("CaseOrder", &settings.CaseOrder);
+  reader.ReadText("DrillOrder", &settings.DrillOrder);
+  reader.ReadInt16("WindowMode", &settings.WindowMode);
+  reader.ReadInt16("SaveCurrentSettings", &settings.SaveCurrentSettings);
+  for (std::size_t i = 0; i < settings.IncludedConjugations.size(); ++i) {
+    reader.ReadInt16("IncludedConjugations", &settings.IncludedConjugations[i]);
+  }
+  for (std::size_t i = 0; i < settings.IncludedTenses.size(); ++i) {
+    reader.ReadInt16("IncludedTenses", &settings.IncludedTenses[i]);
+  }
+  settings.SettingsVersion = "6";
+  if (!reader.failed()) return true;
+
+  const auto conjugations = settings.IncludedConjugations;
+  const auto tenses = settings.IncludedTenses;
+  settings = Settings{};
+  settings.IncludedConjugations = conjugations;
+  settings.IncludedTenses = tenses;
+  settings.IncludedConjugations[0] = kOn;
+  settings.IncludedTenses[0] = kOn;
+  return false;
+}
+
+std::string FormatSettingsFile(const Settings& s) {
+  std::string out;
+  auto line = [&out](const std::string& value) { out += value + "\r\n"; };
+  line(s.SettingsVersion);
+  line(std::to_string(s.ShowVowelLength));
+  line(std::to_string(s.SoundEffects));
+  line(std::to_string(s.DelayFactor));
+  line(s.InterfaceLanguage);
+  line(s.CaseOrder);
+  line(s.DrillOrder);
+  line(std::to_string(s.WindowMode));
+  line(std::to_string(s.SaveCurrentSettings));
+  for (std::int16_t flag : s.IncludedConjugations) line(std::to_string(flag));
+  for (std::int16_t flag : s.IncludedTenses) line(std::to_string(flag));
+  return out;
+}
+
+bool SaveSettingsFile(const std::filesystem::path& path, const Settings& settings) {
+  const auto bytes = EncodeWindows1252(FormatSettingsFile(settings));
+  return bytes && WriteFileAtomically(path, *bytes);
+}
+
+}  // namespace verbarium::app

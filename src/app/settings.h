@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace verbarium::app {
+
+// Flags are 16-bit: -1 is on, 0 off, and only -1 counts as on.
+inline constexpr std::int16_t kOn = -1;
+inline constexpr std::int16_t kOff = 0;
+inline constexpr bool IsOn(std::int16_t flag) { return flag == kOn; }
+
+struct Settings {
+  std::string SettingsVersion = "6";
+  std::int16_t ShowVowelLength = kOff;
+  std::int16_t SoundEffects = kOff;
+  std::int32_t DelayFactor = 2;
+  std::string InterfaceLanguage = "English";
+  std::string CaseOrder = "NGDAAb";
+  std::string DrillOrder = "Sequential";
+  std::int16_t WindowMode = 2;
+  std::int16_t SaveCurrentSettings = kOn;
+  // The QuizInclusion.
+  std::array<std::int16_t, 8> IncludedConjugations{};
+  std::array<std::int16_t, 21> IncludedTenses{};
+};
+
+inline constexpr int kSettingsLineCount = 38;
+inline constexpr const char* kSettingsFileName = "grammix.ini";
+
+// ":" while vowel length is shown, "" otherwise.
+inline std::string VowelMarkFor(const Settings& settings) {
+  return IsOn(settings.ShowVowelLength) ? ":" : "";
+}
+
+// Reads the 38 lines of grammix.ini into `settings`. On any failure every field takes
+// its default, except the two quiz flag lists: they keep what was read before the
+// failure (or held before) and only their position 0 is set on. Returns whether the
+// whole file was read.
+bool LoadSettings(const std::filesystem::path& path, Settings& settings);
+
+// The 38 lines as written to disk (Windows-1252, CR LF).
+std::string FormatSettingsFile(const Settings& settings);
+
+// Writes grammix.ini atomically; false when it could not be written (the old file stays).
+bool SaveSettingsFile(const std::filesystem::path& path, const Settings& settings);
+
+}  // namespace verbarium::app

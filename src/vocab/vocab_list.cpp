@@ -1,0 +1,69 @@
+#include "vocab/vocab_list.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "app/atomic_file.h"
+#include "app/field_reader.h"
+#include "app/text_codec.h"
+
+namespace verbarium::vocab {
+namespace {
+
+std::string Replace(std::string text, char from, char to) {
+  std::replace(text.begin(), text.end(), from, to);
+  return text;
+}
+
+}  // namespace
+
+VocabList ParseVocabList(std::string text) {
+  app::FieldReader reader(std::move(text));
+  VocabList list;
+  while (list.size() < kVocabCapacity && !reader.AtEnd()) {
+    VocabRecord r;
+    if (!reader.ReadText("Word", &r.Word) || !reader.ReadText("Translation", &r.Translation) ||
+        !reader.ReadText("Hint", &r.Hint)) {
+      break;
+    }
+    r.Word = Replace(r.Word, '>', ',');
+    r.Translation = Replace(r.Translation, '>', ',');
+    r.Hint = Replace(r.Hint, '>', ',');
+    list.push_back(std::move(r));
+  }
+  return list;
+}
+
+VocabList ReadVocabList(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return ParseVocabList(app::DecodeWindows1252(bytes));
+}
+
+WriteResult WriteVocabList(const std::filesystem::path& path, const VocabList& list) {
+  std::string bytes;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const VocabRecord& r = list[i];
+    const std::string line = Replace(r.Word, ',', '>') + "," + Replace(r.Translation, ',', '>') +
+                             "," + Replace(r.Hint, ',', '>') + "\r\n";
+    app::EncodeFailure failure;
+    const auto encoded = app::EncodeWindows1252(line, &failure);
+    if (!encoded) {
+      WriteResult result;
+      result.bad_record = i + 1;
+      result.bad_character = failure.character;
+      result.message = "Card " + std::to_string(i + 1) + " (" + r.Word + ") holds the character " +
+                       failure.character + ", which a list file cannot store; nothing was saved.";
+      return result;
+    }
+    bytes += *encoded;
+  }
+  WriteResult result;
+  result.ok = app::WriteFileAtomically(path, bytes);
+  if (!result.ok) result.message = "The list could not be saved to " + path.string() + ".";
+  return result;
+}
+
+}  // namespace verbarium::vocab

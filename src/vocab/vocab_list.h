@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace verbarium::vocab {
+
+struct VocabRecord {
+  std::string Word;
+  std::string Translation;
+  std::string Hint;
+  bool operator==(const VocabRecord&) const = default;
+};
+
+using VocabList = std::vector<VocabRecord>;
+
+inline constexpr std::size_t kVocabCapacity = 300;
+inline constexpr const char* kDefaultVocabFile = "ll-vcab.lst";
+
+// Reads fields three at a time (line ends carry no meaning), ">" becoming ",", up to
+// 300 records; an incomplete last record is dropped. A missing file gives an empty list.
+VocabList ReadVocabList(const std::filesystem::path& path);
+// The same from decoded text.
+VocabList ParseVocabList(std::string text);
+
+struct WriteResult {
+  bool ok = false;
+  // When not ok: 1-based record that holds a character Windows-1252 cannot store, or 0
+  // when the file itself could not be written.
+  std::size_t bad_record = 0;
+  std::string bad_character;
+  std::string message;  // one plain English sentence for the caller to show
+};
+
+// Writes each record as Word,Translation,Hint CR LF with "," turned into ">", replacing
+// the file atomically. Refuses, leaving the file untouched, when a character cannot be
+// encoded or the file cannot be written.
+WriteResult WriteVocabList(const std::filesystem::path& path, const VocabList& list);
+
+}  // namespace verbarium::vocab
