@@ -31,6 +31,11 @@ struct AppState {
   int CurrentTense = 1;
   int CurrentPerson = 1;
 
+  // Paradigm tables, rebuilt by their builders.
+  // [declension tables]
+  // [conjugation tables]
+  // [pronoun tables]
+
   // Sets VowelMark from the setting.
   void SyncVowelMark() { VowelMark = VowelMarkFor(settings); }
 };
