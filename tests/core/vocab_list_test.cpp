@@ -1,0 +1,78 @@
+#include "vocab/vocab_list.h"
+
+#include <gtest/gtest.h>
+
+#include "temp_folder.h"
+
+namespace verbarium::vocab {
+namespace {
+
+using testing::TempFolder;
+
+TEST(VocabList, WritesTheDocumentedLineAndReadsItBack) {
+  TempFolder folder;
+  const VocabList list = {{"amicus", "friend, companion", "from amo"},
+                          {"aqua", "water", "aquarium> aquatic"}};
+  ASSERT_TRUE(WriteVocabList(folder / "a.lst", list).ok);
+  EXPECT_EQ(folder.Read("a.lst"), "amicus,friend> companion,from amo\r\naqua,water,aquarium> aquatic\r\n");
+  const VocabList back = ReadVocabList(folder / "a.lst");
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(back[0], list[0]);
+  EXPECT_EQ(back[1].Hint, "aquarium, aquatic");  // a typed ">" comes back as ","
+}
+
+TEST(VocabList, ReadsFieldsThreeAtATime) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> words;
+  };
+  const Case cases[] = {
+      {"empty file", "", {}},
+      {"incomplete last record dropped", "a,b,c\r\nd,e\r\n", {"a"}},
+      {"line ends carry no meaning", "a,b\r\nc,d,e,f\r\n", {"a", "d"}},
+      {"quoted field keeps its comma", "\"x, y\",friend,z\r\n", {"x, y"}},
+      {"lone LF", "a,b,c\nd,e,f\n", {"a", "d"}},
+      {"no final line end", "a,b,c", {"a"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> words;
+    for (const VocabRecord& r : ParseVocabList(c.text)) words.push_back(r.Word);
+    EXPECT_EQ(words, c.words) << c.name;
+  }
+  EXPECT_EQ(ParseVocabList("\"a\",\"friend, companion\",h\r\n")[0].Translation,
+            "friend, companion");
+  EXPECT_TRUE(ReadVocabList("/nonexistent/ll-vcab.lst").empty());
+}
+
+TEST(VocabList, StopsAfterThreeHundredRecords) {
+  std::string text;
+  for (int i = 1; i <= 301; ++i) text += "w" + std::to_string(i) + ",t,h\r\n";
+  const VocabList list = ParseVocabList(text);
+  ASSERT_EQ(list.size(), 300u);
+  EXPECT_EQ(list.back().Word, "w300");
+}
+
+TEST(VocabList, RefusesACharacterTheFileCannotHoldAndKeepsTheOldFile) {
+  TempFolder folder;
+  folder.Write("a.lst", "old,file,kept\r\n");
+  const VocabList list = {{"caf\u00E9", "coffee", ""}, {"am\u0101re", "to love", ""}};
+  const WriteResult result = WriteVocabList(folder / "a.lst", list);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.bad_record, 2u);
+  EXPECT_EQ(result.bad_character, "\u0101");
+  EXPECT_NE(result.message.find("2"), std::string::npos);
+  EXPECT_EQ(folder.Read("a.lst"), "old,file,kept\r\n");
+
+  // Windows-1252 letters are stored as single bytes.
+  ASSERT_TRUE(WriteVocabList(folder / "b.lst", {list[0]}).ok);
+  EXPECT_EQ(folder.Read("b.lst"), "caf\xE9,coffee,\r\n");
+  EXPECT_EQ(ReadVocabList(folder / "b.lst")[0].Word, "caf\u00E9");
+
+  const WriteResult unwritable = WriteVocabList(folder / "missing" / "c.lst", {list[0]});
+  EXPECT_FALSE(unwritable.ok);
+  EXPECT_EQ(unwritable.bad_record, 0u);
+}
+
+}  // namespace
+}  // namespace verbarium::vocab
