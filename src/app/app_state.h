@@ -7,6 +7,7 @@
 #include "app/lexicon.h"
 #include "app/random.h"
 #include "app/settings.h"
+#include "paradigm/conjugation.h"
 
 namespace verbarium::app {
 
@@ -33,7 +34,7 @@ struct AppState {
 
   // Paradigm tables, rebuilt by their builders.
   // [declension tables]
-  // [conjugation tables]
+  paradigm::ConjugationTables conjugation;
   // [pronoun tables]
 
   // Sets VowelMark from the setting.
