@@ -6,7 +6,7 @@
 
 namespace verbarium::app {
 
-bool LoadSettings(const std::filesystem::path& path, Settings& settings) {
+bool LoadSettings(const std::filesystem::path& path, Settings& settings, ReadFailure* failure) {
   FieldReader reader = FieldReader::FromFile(path);
   std::string version;
   reader.ReadText("SettingsVersion", &version);  // always written as "6"
@@ -22,13 +22,14 @@ bool LoadSettings(const std::filesystem::path& path, Settings& settings) {
   reader.ReadInt16("WindowMode", &settings.WindowMode);
   reader.ReadInt16("SaveCurrentSettings", &settings.SaveCurrentSettings);
   for (std::size_t i = 0; i < settings.IncludedConjugations.size(); ++i) {
-    reader.ReadInt16("IncludedConjugations", &settings.IncludedConjugations[i]);
+    reader.ReadInt16("IncludedConjugations " + std::to_string(i), &settings.IncludedConjugations[i]);
   }
   for (std::size_t i = 0; i < settings.IncludedTenses.size(); ++i) {
-    reader.ReadInt16("IncludedTenses", &settings.IncludedTenses[i]);
+    reader.ReadInt16("IncludedTenses " + std::to_string(i), &settings.IncludedTenses[i]);
   }
   settings.SettingsVersion = "6";
   if (!reader.failed()) return true;
+  if (failure != nullptr) *failure = *reader.failure();
 
   const auto conjugations = settings.IncludedConjugations;
   const auto tenses = settings.IncludedTenses;

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/field_reader.h"
+
 namespace verbarium::app {
 
 // Flags are 16-bit: -1 is on, 0 off, and only -1 counts as on.
@@ -38,8 +40,9 @@ inline std::string VowelMarkFor(const Settings& settings) {
 // Reads the 38 lines of grammix.ini into `settings`. On any failure every field takes
 // its default, except the two quiz flag lists: they keep what was read before the
 // failure (or held before) and only their position 0 is set on. Returns whether the
-// whole file was read.
-bool LoadSettings(const std::filesystem::path& path, Settings& settings);
+// whole file was read; `failure`, when given, learns where reading stopped.
+bool LoadSettings(const std::filesystem::path& path, Settings& settings,
+                  ReadFailure* failure = nullptr);
 
 // The 38 lines as written to disk (Windows-1252, CR LF).
 std::string FormatSettingsFile(const Settings& settings);

@@ -1,0 +1,131 @@
+// Runs the real verbarium-lexicon command on small fixture folders.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "temp_folder.h"
+
+namespace verbarium {
+namespace {
+
+using testing::CrLf;
+using testing::TempFolder;
+
+struct ToolRun {
+  int status = -1;
+  std::string out;
+};
+
+ToolRun RunTool(const std::string& arguments) {
+  ToolRun run;
+  const std::string command = std::string(VERBARIUM_LEXICON_TOOL) + " " + arguments + " 2>&1";
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  std::array<char, 4096> buffer{};
+  std::size_t n = 0;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
+std::string CleanVerbs() {
+  return CrLf({"Verbs", "1", "am", "ama:t", "ama:v", "love", "loved", "loved", "loving", "--",
+               "--", "0", "--", "--", "0", "--", "--", "0", "--", "--", "0"});
+}
+
+std::string CleanNouns() {
+  return CrLf({"Nouns", "0", "--", "--", "0", "--", "--", "1", "m", "sermo:", "sermo:n", "speech",
+               "discurso", "discours", "Rede", "--", "--", "0", "0", "--", "--", "0", "--", "--",
+               "0", "--", "--", "0"});
+}
+
+std::string CleanSettings() {
+  std::string text = CrLf({"6", "0", "0", "2", "English", "NGDAAb", "Sequential", "2", "-1"});
+  for (int i = 0; i < 29; ++i) text += i == 0 || i == 8 ? "-1\r\n" : "0\r\n";
+  return text;
+}
+
+TEST(LexiconTool, CleanFolderReadsCompletely) {
+  TempFolder folder;
+  folder.Write("verbs.cfg", CleanVerbs());
+  folder.Write("nouns.cfg", CleanNouns());
+  folder.Write("ll-vcab.lst", CrLf({"amicus,friend> companion,from amo", "aqua,water,aquatic"}));
+  folder.Write("grammix.ini", CleanSettings());
+  const ToolRun run = RunTool("check " + Quoted(folder.path()));
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(run.out,
+            "verbs.cfg: read completely: First 1, Second 0, Third 0, ThirdIo 0, Fourth 0 verbs\n"
+            "nouns.cfg: read completely: class 1 0, class 2 0, class 8 1, class 3 0, class 4 0, "
+            "class 9 0, class 6 0, class 7 0 nouns\n"
+            "ll-vcab.lst: read completely: 2 cards\n"
+            "grammix.ini: read completely: 38 settings, language English, pause 2 s\n");
+}
+
+TEST(LexiconTool, SaysWhereAndWhyEachFileStopped) {
+  struct Case {
+    const char* file;
+    std::string text;
+    std::string expected_line;
+  };
+  std::string bad_count = CleanVerbs();
+  bad_count.replace(bad_count.find("--\r\n--\r\n0"), 10, "--\r\n--\r\nx");
+  std::string short_nouns = CleanNouns();
+  short_nouns.resize(short_nouns.find("discurso"));
+  std::string too_many = CrLf({"Verbs", "16"});
+  for (int i = 0; i < 16 * 7; ++i) too_many += "f\r\n";
+  std::string cut_settings = CleanSettings();
+  cut_settings.resize(cut_settings.find("Sequential"));
+  const Case cases[] = {
+      {"verbs.cfg", bad_count,
+       "verbs.cfg: reading stopped at line 12, count of Second verbs: 'x' is not a number "
+       "(the program then reads no nouns at all)\n"},
+      {"verbs.cfg", too_many,
+       "verbs.cfg: reading stopped at line 108, First verb 16: more than 15 verbs in a class "
+       "(the program then reads no nouns at all)\n"},
+      {"nouns.cfg", short_nouns,
+       "nouns.cfg: reading stopped at line 13, noun 1 of class 8, field SpanNTrans: "
+       "the file ends here\n"},
+      {"ll-vcab.lst", CrLf({"amicus,friend,from amo", "aqua,water", "via,road,viaduct"}),
+       "ll-vcab.lst: line 2 holds 2 fields instead of 3, so every card after it is shifted; "
+       "2 cards read\n"},
+      {"grammix.ini", cut_settings,
+       "grammix.ini: reading stopped at line 7, DrillOrder: the file ends here "
+       "(the program uses its default settings)\n"},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    folder.Write(c.file, c.text);
+    const ToolRun run = RunTool("check " + Quoted(folder.path()));
+    EXPECT_EQ(run.status, 1) << c.file;
+    EXPECT_NE(run.out.find(c.expected_line), std::string::npos) << run.out;
+  }
+}
+
+TEST(LexiconTool, ReportsMissingFilesAndUsageErrors) {
+  TempFolder folder;
+  const ToolRun run = RunTool("check " + Quoted(folder.path()));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("verbs.cfg: missing\n"), std::string::npos);
+  EXPECT_NE(run.out.find("ll-vcab.lst: missing\n"), std::string::npos);
+
+  for (const char* bad : {"", "conjugate", "check a b", "check --vowel-length", "pronouns x"}) {
+    EXPECT_EQ(RunTool(bad).status, 2) << bad;
+  }
+  EXPECT_EQ(RunTool("check " + Quoted(folder / "nowhere")).status, 2);
+  EXPECT_EQ(RunTool("nouns --help").status, 0);
+}
+
+TEST(LexiconTool, ShippedDataReadsCompletely) {
+  const ToolRun run = RunTool(std::string("check '") + VERBARIUM_SOURCE_DATA_DIR + "'");
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(run.out.find("missing"), run.out.rfind("grammix.ini: missing")) << run.out;
+}
+
+}  // namespace
+}  // namespace verbarium

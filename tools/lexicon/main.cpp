@@ -1,0 +1,100 @@
+// verbarium-lexicon: tells a teacher what the program reads from a folder of word files,
+// and prints the forms the drills will expect.
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commands.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: verbarium-lexicon COMMAND [options]\n"
+    "\n"
+    "Commands:\n"
+    "  check [DIR]                    read verbs.cfg, nouns.cfg, ll-vcab.lst and grammix.ini\n"
+    "                                 in DIR (default: this folder) and say, for each file,\n"
+    "                                 whether it reads completely or where and why it stops\n"
+    "  verbs [DIR] [--vowel-length]   every verb conjugated, one form a line:\n"
+    "                                 conjugation, position, slot, form (tab-separated)\n"
+    "  nouns [DIR] [--vowel-length]   every noun the declension drill can ask, one form a\n"
+    "                                 line: class, position, slot, form; then its gloss line\n"
+    "  pronouns [--vowel-length]      the 150 pronoun forms: column, row, form\n"
+    "\n"
+    "--vowel-length writes long vowels with their colons, as with \"Show Vowel Length\" on.\n"
+    "Run 'verbarium-lexicon COMMAND --help' for one command. Nothing is ever written to a file.\n";
+
+constexpr const char* kCheckHelp =
+    "Usage: verbarium-lexicon check [DIR]\n"
+    "Reads verbs.cfg, nouns.cfg, ll-vcab.lst and grammix.ini in DIR (default: this folder)\n"
+    "with the program's own readers and prints one line per file: read completely, with\n"
+    "what was read, or where reading stopped (line and field) and why. Exit status: 0 when\n"
+    "every file present read completely, 1 otherwise, 2 for a usage error.\n";
+constexpr const char* kVerbsHelp =
+    "Usage: verbarium-lexicon verbs [DIR] [--vowel-length]\n"
+    "Prints every verb of DIR's verbs.cfg fully conjugated, one form a line:\n"
+    "conjugation<TAB>position<TAB>slot<TAB>form. Conjugations 1 to 5 for each position of\n"
+    "the lexicon, then 6 (esse), 7 (velle) and 8 (ferre) with position 0; slots 1 to 126\n"
+    "(slot = (tense - 1) x 6 + person); a form that does not exist is an empty field.\n";
+constexpr const char* kNounsHelp =
+    "Usage: verbarium-lexicon nouns [DIR] [--vowel-length]\n"
+    "Prints every noun the declension drill can ask, exactly as the drill builds it:\n"
+    "class<TAB>position<TAB>slot<TAB>form for slots 0 to 9 (nominative, genitive, dative,\n"
+    "accusative, ablative singular, then plural), followed by\n"
+    "class<TAB>position<TAB>gloss<TAB>line with the noun's English gloss line.\n";
+constexpr const char* kPronounsHelp =
+    "Usage: verbarium-lexicon pronouns [--vowel-length]\n"
+    "Prints the 150 pronoun forms as column<TAB>row<TAB>form.\n";
+
+int Usage(std::string_view message) {
+  std::cerr << "verbarium-lexicon: " << message << "\n\n" << kUsage;
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) return Usage("no command given");
+  if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    std::cout << kUsage;
+    return 0;
+  }
+  const std::string& command = args[0];
+  const char* help = command == "check"      ? kCheckHelp
+                     : command == "verbs"    ? kVerbsHelp
+                     : command == "nouns"    ? kNounsHelp
+                     : command == "pronouns" ? kPronounsHelp
+                                             : nullptr;
+  if (help == nullptr) return Usage("unknown command '" + command + "'");
+
+  bool vowel_length = false;
+  std::vector<std::string> folders;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--help" || args[i] == "-h") {
+      std::cout << help;
+      return 0;
+    }
+    if (args[i] == "--vowel-length" && command != "check") {
+      vowel_length = true;
+    } else if (!args[i].empty() && args[i][0] == '-') {
+      return Usage("unknown option '" + args[i] + "' for " + command);
+    } else {
+      folders.push_back(args[i]);
+    }
+  }
+  const std::size_t most_folders = command == "pronouns" ? 0 : 1;
+  if (folders.size() > most_folders) return Usage("too many arguments for " + command);
+  const std::filesystem::path folder = folders.empty() ? "." : folders[0];
+  if (command != "pronouns" && !std::filesystem::is_directory(folder)) {
+    return Usage("'" + folder.string() + "' is not a folder");
+  }
+
+  using namespace verbarium::tools;
+  if (command == "check") return Check(folder, std::cout);
+  if (command == "verbs") return PrintVerbs(folder, vowel_length, std::cout);
+  if (command == "nouns") return PrintNouns(folder, vowel_length, std::cout);
+  return PrintPronouns(vowel_length, std::cout);
+}
