@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <filesystem>
 
+class QTextBrowser;
 class QWidget;
 
 namespace verbarium::ui {
@@ -13,5 +15,12 @@ void OpenHelp(const std::filesystem::path& folder, int topic = 0);
 
 // Makes F1 in `window` open the help at `topic`.
 void InstallHelpKey(QWidget& window, const std::filesystem::path& folder, int topic = 0);
+
+// The anchor of a topic: "contents" for topic 0, "topic<N>" otherwise.
+QString HelpAnchor(int topic);
+
+// The help viewer window while it is open, nullptr before the first help and after the
+// student closed it.
+QTextBrowser* HelpViewerWindow();
 
 }  // namespace verbarium::ui

@@ -17,16 +17,23 @@ class SoundDevice : public QObject {
   ~SoundDevice() override;
 
   void SetFile(const QString& path);
+  // Opening succeeds only for a file that exists.
   void Open();
+  // Plays the file once if the device is open; otherwise does nothing.
   void Play();
   bool IsOpen() const { return open_; }
   // Whether a sound started by Play() is still playing.
   bool IsPlaying() const;
+  // How often Play() was asked while the device was open: what a listener would have heard
+  // had an audio output been there.
+  int PlayRequests() const { return play_requests_; }
 
  private:
   std::unique_ptr<QSoundEffect> effect_;
   QString path_;
   bool open_ = false;
+  bool play_pending_ = false;  // asked to play while the file was still loading
+  int play_requests_ = 0;
 };
 
 }  // namespace verbarium::ui

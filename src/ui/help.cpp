@@ -1,0 +1,89 @@
+#include "ui/help.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QPointer>
+#include <QScreen>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QWidget>
+#include <algorithm>
+
+namespace verbarium::ui {
+
+namespace {
+
+constexpr const char* kHelpFileName = "grammix.html";
+
+// The one help viewer of the run; made on first use, gone when the student closes it.
+QPointer<QTextBrowser>& Viewer() {
+  static QPointer<QTextBrowser> viewer;
+  return viewer;
+}
+
+QTextBrowser& MakeViewer() {
+  auto* viewer = new QTextBrowser();
+  viewer->setObjectName("HelpViewer");
+  viewer->setAttribute(Qt::WA_DeleteOnClose);
+  viewer->setWindowTitle("Verbarium Help");
+  viewer->setOpenLinks(true);
+  viewer->setOpenExternalLinks(false);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize size(760, 640);
+  viewer->resize(size);
+  if (screen != nullptr) {
+    const QRect area = screen->availableGeometry();
+    viewer->move(area.x() + std::max(0, area.width() - size.width()) / 2,
+                 area.y() + std::max(0, area.height() - size.height()) / 2);
+  }
+  // F1 inside the viewer goes back to the contents.
+  auto* contents_key = new QShortcut(QKeySequence(Qt::Key_F1), viewer);
+  QObject::connect(contents_key, &QShortcut::activated, viewer, [viewer] {
+    QUrl url = viewer->source();
+    url.setFragment(QString());
+    viewer->setSource(url);
+    viewer->scrollToAnchor("contents");
+  });
+  Viewer() = viewer;
+  return *viewer;
+}
+
+}  // namespace
+
+QString HelpAnchor(int topic) {
+  return topic <= 0 ? QStringLiteral("contents") : QStringLiteral("topic%1").arg(topic);
+}
+
+void OpenHelp(const std::filesystem::path& folder, int topic) {
+  const QFileInfo file(QString::fromStdString((folder / kHelpFileName).string()));
+  if (!file.isFile() || !file.isReadable()) return;
+  QTextBrowser& viewer = Viewer() ? *Viewer() : MakeViewer();
+  QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
+  if (viewer.source().adjusted(QUrl::RemoveFragment) != url) {
+    viewer.setSource(url);
+  }
+  // A help command that opens nothing visible would look like a dead key: the viewer
+  // always comes up as a normal window in front.
+  if (viewer.isMinimized()) {
+    viewer.showNormal();
+  } else {
+    viewer.show();
+  }
+  viewer.raise();
+  viewer.activateWindow();
+  viewer.scrollToAnchor(HelpAnchor(topic));
+}
+
+void InstallHelpKey(QWidget& window, const std::filesystem::path& folder, int topic) {
+  auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &window);
+  key->setObjectName("HelpKey");
+  key->setContext(Qt::WindowShortcut);
+  QObject::connect(key, &QShortcut::activated, &window,
+                   [folder, topic] { OpenHelp(folder, topic); });
+}
+
+QTextBrowser* HelpViewerWindow() { return Viewer().data(); }
+
+}  // namespace verbarium::ui

@@ -1,0 +1,123 @@
+#include "ui/window_layout.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "app/settings.h"
+#include "ui/pointer.h"
+
+namespace verbarium::ui {
+
+namespace {
+
+struct DivisorEntry {
+  std::string_view window_name;
+  double divisor;
+};
+
+// Every full window of the program with its divisor. The divisor decides how far above
+// the screen's middle a maximized window's panel sits.
+constexpr DivisorEntry kDivisors[] = {
+    {"MainMenu", 1.75},        {"DeclinationChoose", 1.75}, {"PronounChooser", 1.75},
+    {"Probatio", 1.75},        {"TenseMoodChooser", 1.75},  {"NounQuiz", 1.75},
+    {"Vcabtester", 1.75},      {"VcabManager", 1.75},       {"QuizInclude", 1.75},
+    {"DelayInterval", 1.75},   {"Conjugation", 1.85},       {"Declination", 1.85},
+    {"PronounSingular", 1.88}, {"ConjugationChoose", 1.9},  {"VerbManager", 1.9},
+    {"NounHandler", 1.9},
+};
+
+constexpr double kDefaultDivisor = 1.75;
+
+QSize ScreenSize(const QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return QSize(1024, 768);
+  return screen->geometry().size();
+}
+
+}  // namespace
+
+double LayoutDivisor(std::string_view window_name) {
+  for (const DivisorEntry& entry : kDivisors) {
+    if (entry.window_name == window_name) return entry.divisor;
+  }
+  return kDefaultDivisor;
+}
+
+FrameWidths MaximizedFrameWidths(std::string_view window_name) {
+  if (window_name == "Conjugation" || window_name == "VerbManager" ||
+      window_name == "NounHandler") {
+    return FrameWidths{5, 3};
+  }
+  return FrameWidths{3, 5};
+}
+
+QPoint MaximizedPanelPosition(QSize screen, QSize panel, double divisor) {
+  if (divisor <= 0) divisor = kDefaultDivisor;
+  const double left = screen.width() / 2.0 - panel.width() / 2.0;
+  const double top = screen.height() / 2.0 - panel.height() / divisor;
+  return QPoint(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+}
+
+QPoint NormalWindowPosition(QSize screen, QSize window) {
+  const double left = screen.width() / 2.0 - window.width() / 2.0;
+  const double top = screen.height() / 2.0 - window.height() / 2.0;
+  return QPoint(static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)));
+}
+
+QPoint KeepPanelInside(QPoint position, QSize area, QSize panel) {
+  const int max_left = std::max(0, area.width() - panel.width());
+  const int max_top = std::max(0, area.height() - panel.height());
+  return QPoint(std::clamp(position.x(), 0, max_left), std::clamp(position.y(), 0, max_top));
+}
+
+void SetPanelFrame(QFrame& panel, FrameWidths widths) {
+  if (widths.outer == 0 && widths.inner == 0) {
+    panel.setFrameStyle(QFrame::NoFrame);
+    panel.setLineWidth(0);
+    panel.setMidLineWidth(0);
+    return;
+  }
+  panel.setFrameStyle(QFrame::Box | QFrame::Raised);
+  panel.setLineWidth(widths.outer);
+  panel.setMidLineWidth(widths.inner);
+}
+
+void LayOutWindow(QWidget& window, QFrame& panel, std::string_view window_name,
+                  app::Settings& settings) {
+  ShowArrow();
+  if (window.isMinimized()) return;
+  const QSize screen = ScreenSize(window);
+  if (settings.WindowMode == 2) {
+    if (!window.isMaximized()) window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    SetPanelFrame(panel, MaximizedFrameWidths(window_name));
+    const QPoint wanted =
+        MaximizedPanelPosition(screen, panel.size(), LayoutDivisor(window_name));
+    // The rule measures against the whole screen; a window whose client area is smaller
+    // (title bar, menu bar, panels) must still show all of its panel.
+    panel.move(KeepPanelInside(wanted, window.size(), panel.size()));
+  } else if (settings.WindowMode == 0) {
+    if (window.isMaximized() || window.isFullScreen()) {
+      window.setWindowState(window.windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    }
+    SetPanelFrame(panel, FrameWidths{0, 0});
+    panel.move(0, 0);
+    const QPoint corner = NormalWindowPosition(screen, window.frameGeometry().size());
+    window.move(std::max(0, corner.x()), std::max(0, corner.y()));
+  }
+}
+
+void RecordWindowModeAndLayOut(QWidget& window, QFrame& panel, std::string_view window_name,
+                               app::Settings& settings) {
+  // Resizes before the window is first shown are construction, not the student's doing.
+  if (!window.isVisible() || window.isMinimized()) return;
+  settings.WindowMode = window.isMaximized() ? 2 : 0;
+  LayOutWindow(window, panel, window_name, settings);
+}
+
+}  // namespace verbarium::ui
