@@ -1,9 +1,84 @@
+#include <memory>
+#include <vector>
+
+#include "app/app_state.h"
 #include "commands.h"
+#include "paradigm/conjugation.h"
 
 namespace verbarium::tools {
+namespace {
 
-int PrintVerbs(const std::filesystem::path&, bool, std::ostream&) { return 1; }
-int PrintNouns(const std::filesystem::path&, bool, std::ostream&) { return 1; }
+namespace fs = std::filesystem;
+
+// State that reads the folder's lexicon as the program would with the given vowel-length
+// setting. The builders' draws come from `random`.
+std::unique_ptr<app::AppState> StateFor(const fs::path& folder, bool vowel_length,
+                                        std::unique_ptr<app::Random> random) {
+  auto state = std::make_unique<app::AppState>(folder, std::move(random));
+  state->settings.ShowVowelLength = vowel_length ? app::kOn : app::kOff;
+  state->SyncVowelMark();
+  app::ReadVerbLexicon(state->File("verbs.cfg"), vowel_length, state->lexicon);
+  app::ReadNounLexicon(state->File("nouns.cfg"), vowel_length, state->lexicon);
+  return state;
+}
+
+// Makes the builders draw chosen positions: the n-th draw lands on positions[n].
+class ChosenPositions : public app::Random {
+ public:
+  void Choose(std::vector<std::pair<int, int>> position_and_count) {
+    wanted_ = std::move(position_and_count);
+    next_ = 0;
+  }
+  double Next() override {
+    if (next_ >= wanted_.size()) return 0.0;
+    const auto [position, count] = wanted_[next_++];
+    return count > 0 ? app::ScriptedRandom::For(position - 1, count) : 0.0;
+  }
+
+ private:
+  std::vector<std::pair<int, int>> wanted_;
+  std::size_t next_ = 0;
+};
+
+void PrintColumn(const app::AppState& state, int conjugation, int position, std::ostream& out) {
+  const auto& column = state.conjugation.VerbForms[conjugation];
+  for (int slot = 1; slot <= paradigm::kTenseCount * paradigm::kPersonCount; ++slot) {
+    out << conjugation << '\t' << position << '\t' << slot << '\t' << column[slot] << '\n';
+  }
+}
+
+}  // namespace
+
+int PrintVerbs(const fs::path& folder, bool vowel_length, std::ostream& out) {
+  auto random = std::make_unique<ChosenPositions>();
+  ChosenPositions& chosen = *random;
+  auto state = StateFor(folder, vowel_length, std::move(random));
+  const app::Lexicon& lexicon = state->lexicon;
+  // The builders draw First, Second, Third, ThirdIo, Fourth, in that order.
+  const app::VerbClass draw_order[] = {app::VerbClass::First, app::VerbClass::Second,
+                                       app::VerbClass::Third, app::VerbClass::ThirdIo,
+                                       app::VerbClass::Fourth};
+  for (int conjugation = paradigm::kFirstConjugation; conjugation <= paradigm::kThirdIoConjugation;
+       ++conjugation) {
+    const app::VerbClass group = *paradigm::LexiconGroupOf(conjugation);
+    for (int position = 1; position <= lexicon.Count(group); ++position) {
+      std::vector<std::pair<int, int>> draws;
+      for (app::VerbClass c : draw_order) {
+        draws.emplace_back(c == group ? position : 1, lexicon.Count(c));
+      }
+      chosen.Choose(std::move(draws));
+      state->SyncVowelMark();
+      paradigm::RunVerbEngine(*state);
+      PrintColumn(*state, conjugation, position, out);
+    }
+  }
+  for (int conjugation : {paradigm::kEsse, paradigm::kVelle, paradigm::kFerre}) {
+    PrintColumn(*state, conjugation, 0, out);
+  }
+  return 0;
+}
+
+int PrintNouns(const fs::path&, bool, std::ostream&) { return 1; }
 int PrintPronouns(bool, std::ostream&) { return 1; }
 
 }  // namespace verbarium::tools
