@@ -8,6 +8,8 @@
 #include "app/random.h"
 #include "app/settings.h"
 #include "paradigm/conjugation.h"
+#include "paradigm/declension.h"
+#include "paradigm/pronouns.h"
 
 namespace verbarium::app {
 
@@ -33,9 +35,9 @@ struct AppState {
   int CurrentPerson = 1;
 
   // Paradigm tables, rebuilt by their builders.
-  // [declension tables]
+  paradigm::DeclensionTables declension;
   paradigm::ConjugationTables conjugation;
-  // [pronoun tables]
+  paradigm::PronounTables pronouns;
 
   // Sets VowelMark from the setting.
   void SyncVowelMark() { VowelMark = VowelMarkFor(settings); }
