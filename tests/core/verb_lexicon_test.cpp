@@ -1,0 +1,110 @@
+// The shipped verbs.cfg: it reads to the end, its stems are marked as the builders
+// expect, and its English words read right in every gloss.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "app/lexicon.h"
+#include "app/random.h"
+#include "paradigm/conjugation.h"
+#include "paradigm/verb_glosses.h"
+
+namespace verbarium::paradigm {
+namespace {
+
+using app::VerbClass;
+
+const std::filesystem::path kShippedVerbs = std::filesystem::path(VERBARIUM_SOURCE_DATA_DIR) /
+                                            "verbs.cfg";
+constexpr VerbClass kGroups[] = {VerbClass::First, VerbClass::Second, VerbClass::Third,
+                                 VerbClass::ThirdIo, VerbClass::Fourth};
+
+TEST(ShippedVerbs, ReadsToTheEndWithItsDeclaredCounts) {
+  for (bool shown : {true, false}) {
+    app::Lexicon lexicon;
+    EXPECT_FALSE(app::ReadVerbLexicon(kShippedVerbs, shown, lexicon)) << shown;
+    EXPECT_EQ(lexicon.Count(VerbClass::First), 14);
+    EXPECT_EQ(lexicon.Count(VerbClass::Second), 14);
+    EXPECT_EQ(lexicon.Count(VerbClass::Third), 14);
+    EXPECT_EQ(lexicon.Count(VerbClass::ThirdIo), 13);
+    EXPECT_EQ(lexicon.Count(VerbClass::Fourth), 14);
+  }
+}
+
+TEST(ShippedVerbs, StemsCarryTheirMarksAfterVowels) {
+  app::Lexicon lexicon;
+  ASSERT_FALSE(app::ReadVerbLexicon(kShippedVerbs, true, lexicon));
+  const app::VerbEntry& amo = lexicon.Verb(VerbClass::First, 1);
+  EXPECT_EQ(amo.PresentStem, "am");
+  EXPECT_EQ(amo.ParticipleStem, "ama:t");
+  EXPECT_EQ(amo.PerfectStem, "ama:v");
+  EXPECT_EQ(lexicon.Verb(VerbClass::Third, 1).PresentStem, "du:c");
+
+  const std::string vowels = "aeiouy";
+  for (VerbClass group : kGroups) {
+    for (int i = 1; i <= lexicon.Count(group); ++i) {
+      const app::VerbEntry& verb = lexicon.Verb(group, i);
+      for (const std::string& stem : {verb.PresentStem, verb.ParticipleStem, verb.PerfectStem}) {
+        ASSERT_FALSE(stem.empty()) << app::VerbClassName(group) << " " << i;
+        for (std::size_t k = 0; k < stem.size(); ++k) {
+          if (stem[k] != ':') {
+            EXPECT_TRUE(stem[k] >= 'a' && stem[k] <= 'z') << stem;
+            continue;
+          }
+          EXPECT_TRUE(k > 0 && vowels.find(stem[k - 1]) != std::string::npos) << stem;
+        }
+      }
+      for (const std::string& word : {verb.EnglPresent, verb.EnglPast, verb.EnglPastParticiple,
+                                      verb.EnglPresentParticiple}) {
+        EXPECT_FALSE(word.empty());
+        EXPECT_EQ(word.find_first_not_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos)
+            << word;
+      }
+      EXPECT_TRUE(verb.EnglPresentParticiple.ends_with("ing")) << verb.EnglPresentParticiple;
+    }
+  }
+}
+
+TEST(ShippedVerbs, EveryBaseReadsRightInTheThirdPerson) {
+  const std::vector<std::vector<const char*>> expected = {
+      {"loves", "praises", "calls", "carries", "works", "announces", "prepares", "watches",
+       "lives", "fights", "ploughs", "sails", "walks", "prays"},
+      {"warns", "teaches", "sees", "frightens", "holds", "moves", "owes", "answers", "sits",
+       "orders", "pleases", "offers", "laughs", "increases"},
+      {"leads", "says", "sends", "writes", "rules", "reads", "seeks", "drives", "conquers", "runs",
+       "puts", "leaves", "defends", "closes"},
+      {"takes", "throws", "flees", "desires", "snatches", "receives", "begins", "notices", "kills",
+       "completes", "digs", "beholds", "escapes"},
+      {"hears", "comes", "sleeps", "feels", "fortifies", "knows", "punishes", "finds", "opens",
+       "guards", "finishes", "hinders", "binds", "buries"},
+  };
+  app::Lexicon lexicon;
+  ASSERT_FALSE(app::ReadVerbLexicon(kShippedVerbs, false, lexicon));
+  for (std::size_t g = 0; g < expected.size(); ++g) {
+    ASSERT_EQ(lexicon.Count(kGroups[g]), static_cast<int>(expected[g].size()));
+    for (std::size_t i = 0; i < expected[g].size(); ++i) {
+      EXPECT_EQ(EnglishThirdPerson(lexicon.Verb(kGroups[g], static_cast<int>(i) + 1).EnglPresent),
+                expected[g][i]);
+    }
+  }
+}
+
+TEST(ShippedVerbs, EngineBuildsFromTheFirstVerbOfEachClass) {
+  app::AppState state(".", std::make_unique<app::ScriptedRandom>());
+  state.settings.ShowVowelLength = app::kOn;
+  state.SyncVowelMark();
+  ASSERT_FALSE(app::ReadVerbLexicon(kShippedVerbs, true, state.lexicon));
+  RunVerbEngine(state);
+  const ConjugationTables& t = state.conjugation;
+  EXPECT_EQ(t.ConjInfinitive[1], "ama:re");
+  EXPECT_EQ(t.VerbForms[1][85], "ama:tus -a -um sum");
+  EXPECT_EQ(t.ConjInfinitive[3], "du:cere");
+  EXPECT_EQ(t.VerbForms[3][62], "du:c");
+  EXPECT_EQ(t.ConjInfinitive[6], "esse");
+  EXPECT_EQ(t.VerbGlossBase[6], "be");
+}
+
+}  // namespace
+}  // namespace verbarium::paradigm
