@@ -1,5 +1,7 @@
 #include "paradigm/verb_glosses.h"
 
+#include <array>
+
 #include "app/app_state.h"
 #include "paradigm/conjugation.h"
 
@@ -20,20 +22,102 @@ bool EndsWith(std::string_view text, std::string_view tail) {
   return true;
 }
 
-// Persons 0 and 2 (I, he, she, it) take the singular auxiliaries.
-bool SingularFirstOrThird(int person) { return person == 0 || person == 2; }
+// Which of the four words a piece of the gloss stands for.
+enum class Word { kNone, kPerson, kBase, kPast, kParticiple, kIng };
 
-const char* WasOrWere(int person) { return SingularFirstOrThird(person) ? " was " : " were "; }
+// A text by person: 1st, 2nd, 3rd singular, then 1st, 2nd, 3rd plural.
+using ByPerson = std::array<const char*, kPersonCount>;
+constexpr ByPerson kWasWere = {" was ", " were ", " was ", " were ", " were ", " were "};
+constexpr ByPerson kHasHave = {" have ", " have ", " has ", " have ", " have ", " have "};
+constexpr ByPerson kAmIsAre = {" am ", " are ", " is ", " are ", " are ", " are "};
+constexpr ByPerson kWasWereBeing = {" was being ",  " were being ", " was being ",
+                                    " were being ", " were being ", " were being "};
+constexpr ByPerson kHasHaveBeen = {" have been ", " have been ", " has been ",
+                                   " have been ", " have been ", " have been "};
+constexpr ByPerson kBeWere = {" be ", " were ", " be ", " were ", " were ", " were "};
 
-std::string PresentGloss(int conjugation, int person, const VerbGlossWords& w) {
-  std::string caption{w.person};
-  if (conjugation == kEsse) {
-    static constexpr std::array<const char*, 6> kBe = {" am", " are", " is", " are", " are", " are"};
-    return caption + kBe[person];
+// One piece of a gloss: a word of the verb, or a text (the same for every person, or
+// chosen by person). Pieces are joined with no blanks of their own.
+struct Piece {
+  constexpr Piece() = default;
+  constexpr Piece(Word w) : word(w) {}  // NOLINT: rows read like the table
+  constexpr Piece(const char* t) : text{t, t, t, t, t, t} {}  // NOLINT
+  constexpr Piece(const ByPerson& t) : text(t) {}             // NOLINT
+  Word word = Word::kNone;
+  ByPerson text{};
+};
+
+constexpr Word P = Word::kPerson;
+constexpr Word B = Word::kBase;
+constexpr Word Pa = Word::kPast;
+constexpr Word Pp = Word::kParticiple;
+constexpr Word Ing = Word::kIng;
+
+struct GlossRow {
+  bool glossed;
+  std::array<Piece, 7> pieces;
+};
+
+// By tense 1..21. Where two pieces that both carry a blank meet (tenses 4 and 15) the
+// caption keeps both blanks. The Imperfect Subjunctive agrees like the Imperfect
+// Indicative (If they were loving).
+const std::array<GlossRow, kTenseCount> kGlossRows = {{
+    {true, {P, " ", B}},  // and the present-tense adjustments
+    {true, {P, kWasWere, Ing}},
+    {true, {P, " will ", B}},
+    {true, {P, " ", Pa, ", ", kHasHave, Pp}},
+    {true, {P, " had ", Pp}},
+    {true, {P, " will have ", Pp}},
+    {true, {"If ", P, " ", B}},
+    {true, {"If ", P, kWasWere, Ing}},
+    {true, {"If ", P, " would have ", Pp}},
+    {true, {"If ", P, " had ", Pp}},
+    {false, {}},  // the imperative has no gloss
+    {true, {P, kAmIsAre, Pp}},
+    {true, {P, kWasWereBeing, Pp}},
+    {true, {P, " will be ", Pp}},
+    {true, {P, " ", kWasWere, Pp, ", ", kHasHaveBeen, Pp}},
+    {true, {P, " had been ", Pp}},
+    {true, {P, " will have been ", Pp}},
+    {true, {"if ", P, kBeWere, Pp}},
+    {true, {"if ", P, " were ", Pp}},
+    {true, {"if ", P, " would have been ", Pp}},
+    {true, {"if ", P, " had been ", Pp}},
+}};
+
+std::string_view WordOf(Word word, const VerbGlossWords& w) {
+  switch (word) {
+    case Word::kPerson: return w.person;
+    case Word::kBase: return w.base;
+    case Word::kPast: return w.past;
+    case Word::kParticiple: return w.participle;
+    case Word::kIng: return w.ing;
+    case Word::kNone: break;
   }
-  if (person != 2) return caption + " " + std::string{w.base};
-  if (conjugation == kVelle) return caption + " wants";
-  return caption + " " + EnglishThirdPerson(w.base);
+  return {};
+}
+
+std::string Join(const GlossRow& row, int person, const VerbGlossWords& w) {
+  std::string caption;
+  for (const Piece& piece : row.pieces) {
+    if (piece.word != Word::kNone) {
+      caption += WordOf(piece.word, w);
+    } else if (piece.text[person] != nullptr) {
+      caption += piece.text[person];
+    }
+  }
+  return caption;
+}
+
+// The present of esse and velle is their own; every other verb puts the English
+// third-person ending on the caption (whose last letters are the base's).
+std::string PresentGloss(const GlossRow& row, int conjugation, int person,
+                         const VerbGlossWords& w) {
+  static constexpr ByPerson kBe = {" am", " are", " is", " are", " are", " are"};
+  if (conjugation == kEsse) return std::string{w.person} + kBe[person];
+  if (conjugation == kVelle && person == 2) return std::string{w.person} + " wants";
+  std::string caption = Join(row, person, w);
+  return person == 2 ? EnglishThirdPerson(caption) : caption;
 }
 
 }  // namespace
@@ -59,38 +143,10 @@ std::optional<std::string> VerbGlossCaption(app::Language language, int conjugat
       person >= kPersonCount) {
     return std::nullopt;
   }
-  const std::string p{w.person};
-  const std::string base{w.base};
-  const std::string past{w.past};
-  const std::string pp{w.participle};
-  const std::string ing{w.ing};
-  switch (tense) {
-    case 1: return PresentGloss(conjugation, person, w);
-    case 2: return p + WasOrWere(person) + ing;
-    case 3: return p + " will " + base;
-    // The pieces " " and ", " meet " have " and keep both blanks.
-    case 4: return p + " " + past + ", " + (person == 2 ? " has " : " have ") + pp;
-    case 5: return p + " had " + pp;
-    case 6: return p + " will have " + pp;
-    case 7: return "If " + p + " " + base;
-    case 8: return "If " + p + WasOrWere(person) + ing;
-    case 9: return "If " + p + " would have " + pp;
-    case 10: return "If " + p + " had " + pp;
-    case kImperative: return std::nullopt;
-    case 12: return p + (person == 0 ? " am " : person == 2 ? " is " : " are ") + pp;
-    case 13: return p + (SingularFirstOrThird(person) ? " was being " : " were being ") + pp;
-    case 14: return p + " will be " + pp;
-    case 15:
-      return p + " " + WasOrWere(person) + pp + ", " +
-             (person == 2 ? " has been " : " have been ") + pp;
-    case 16: return p + " had been " + pp;
-    case 17: return p + " will have been " + pp;
-    case 18: return "if " + p + (SingularFirstOrThird(person) ? " be " : " were ") + pp;
-    case 19: return "if " + p + " were " + pp;
-    case 20: return "if " + p + " would have been " + pp;
-    case 21: return "if " + p + " had been " + pp;
-  }
-  return std::nullopt;
+  const GlossRow& row = kGlossRows[tense - 1];
+  if (!row.glossed) return std::nullopt;
+  if (tense == 1) return PresentGloss(row, conjugation, person, w);
+  return Join(row, person, w);
 }
 
 std::optional<std::string> VerbGlossCaption(const app::AppState& state) {
