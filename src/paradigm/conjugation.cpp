@@ -147,12 +147,12 @@ struct RegularConjugation {
 
 const RegularConjugation kFirst{kFirstConjugation, app::VerbClass::First, "a:re", kFirstPresent,
                                 kEveryReminder};
-const RegularConjugation kSecond{kSecondConjugation, app::VerbClass::Second, "e:re",
-                                 kSecondPresent, kSecondReminders};
+const RegularConjugation kSecond{kSecondConjugation, app::VerbClass::Second, "e:re", kSecondPresent,
+                                 kSecondReminders};
 const RegularConjugation kThird{kThirdConjugation, app::VerbClass::Third, "ere", kThirdPresent,
                                 kNoReminder};
-const RegularConjugation kFourth{kFourthConjugation, app::VerbClass::Fourth, "i:re",
-                                 kFourthPresent, kNoReminder};
+const RegularConjugation kFourth{kFourthConjugation, app::VerbClass::Fourth, "i:re", kFourthPresent,
+                                 kNoReminder};
 const RegularConjugation kThirdIo{kThirdIoConjugation, app::VerbClass::ThirdIo, "ere",
                                   kThirdIoPresent, kNoReminder};
 
@@ -168,8 +168,8 @@ std::string Cell(const std::string& stem, const char* ending, std::string_view m
 // Draws the verb, then writes its side values and its 126 cells.
 void BuildRegular(app::AppState& state, const RegularConjugation& conjugation) {
   ConjugationTables& tables = state.conjugation;
-  const int count = std::clamp<int>(state.lexicon.Count(conjugation.group), 0,
-                                    app::Lexicon::kVerbCapacity);
+  const int count =
+      std::clamp<int>(state.lexicon.Count(conjugation.group), 0, app::Lexicon::kVerbCapacity);
   const int position = state.random ? state.random->DrawPosition(count) : 1;
   const app::VerbEntry& verb = state.lexicon.Verb(conjugation.group, position);
   const std::string_view mark = state.VowelMark;
@@ -228,12 +228,18 @@ const std::string& ConjugationTables::Form(int conjugation, int tense, int perso
 
 std::optional<app::VerbClass> LexiconGroupOf(int conjugation) {
   switch (conjugation) {
-    case kFirstConjugation: return app::VerbClass::First;
-    case kSecondConjugation: return app::VerbClass::Second;
-    case kThirdConjugation: return app::VerbClass::Third;
-    case kFourthConjugation: return app::VerbClass::Fourth;
-    case kThirdIoConjugation: return app::VerbClass::ThirdIo;
-    default: return std::nullopt;
+    case kFirstConjugation:
+      return app::VerbClass::First;
+    case kSecondConjugation:
+      return app::VerbClass::Second;
+    case kThirdConjugation:
+      return app::VerbClass::Third;
+    case kFourthConjugation:
+      return app::VerbClass::Fourth;
+    case kThirdIoConjugation:
+      return app::VerbClass::ThirdIo;
+    default:
+      return std::nullopt;
   }
 }
 

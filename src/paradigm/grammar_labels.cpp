@@ -73,11 +73,16 @@ std::optional<NameColumn> NameColumnOf(app::Language language) {
   switch (language) {
     case app::Language::English:
     case app::Language::French:
-    case app::Language::Italian: return kEnglishNames;
-    case app::Language::Spanish: return kSpanishNames;
-    case app::Language::German: return kGermanNames;
-    case app::Language::Latin: return kLatinNames;
-    case app::Language::Unknown: break;
+    case app::Language::Italian:
+      return kEnglishNames;
+    case app::Language::Spanish:
+      return kSpanishNames;
+    case app::Language::German:
+      return kGermanNames;
+    case app::Language::Latin:
+      return kLatinNames;
+    case app::Language::Unknown:
+      break;
   }
   return std::nullopt;
 }

@@ -63,16 +63,19 @@ constexpr std::array<FormRow, 21> kFerreForms = {{
     {13, {"ferebar", "fereba:ris", "fereba:tur", "fereba:mur", "fereba:mini:", "ferebantur"}},
     {14, {"ferar", "fere:ris", "fere:tur", "fere:mur", "fere:mini:", "ferentur"}},
     {15, {"la:tus sum", "la:tus es", "la:tus est", "la:ti: sumus", "la:ti: estis", "la:ti: sunt"}},
-    {16, {"la:tus eram", "la:tus era:s", "la:tus erat", "la:ti: era:mus", "la:ti: era:tis",
-          "la:ti: erant"}},
-    {17, {"la:tus ero:", "la:tus eris", "la:tus erit", "la:ti: erimus", "la:ti: eritis",
-          "la:ti: erunt"}},
+    {16,
+     {"la:tus eram", "la:tus era:s", "la:tus erat", "la:ti: era:mus", "la:ti: era:tis",
+      "la:ti: erant"}},
+    {17,
+     {"la:tus ero:", "la:tus eris", "la:tus erit", "la:ti: erimus", "la:ti: eritis",
+      "la:ti: erunt"}},
     {18, {"ferar", "fera:ris", "fera:tur", "fera:mur", "fera:mini:", "ferantur"}},
     {19, {"ferrer", "ferre:ris", "ferre:tur", "ferre:mur", "ferre:mini:", "ferrentur"}},
-    {20, {"la:tus sim", "la:tus si:s", "la:tus sit", "la:ti: si:mus", "la:ti: si:tis",
-          "la:ti: sint"}},
-    {21, {"la:tus essem", "la:tus esse:s", "la:tus esset", "la:ti: esse:mus", "la:ti: esse:tis",
-          "la:ti: essent"}},
+    {20,
+     {"la:tus sim", "la:tus si:s", "la:tus sit", "la:ti: si:mus", "la:ti: si:tis", "la:ti: sint"}},
+    {21,
+     {"la:tus essem", "la:tus esse:s", "la:tus esset", "la:ti: esse:mus", "la:ti: esse:tis",
+      "la:ti: essent"}},
 }};
 
 // Translation words; nullptr leaves the slot as the previous run left it.
@@ -92,13 +95,19 @@ struct IrregularVerb {
   GlossWords german;
 };
 
-const IrregularVerb kEsseVerb{kEsse, "esse", kEsseForms,
+const IrregularVerb kEsseVerb{kEsse,
+                              "esse",
+                              kEsseForms,
                               {"be", "was", "been", "being", nullptr},
                               {"bin", "war", "gewesen", nullptr, nullptr}};
-const IrregularVerb kVelleVerb{kVelle, "velle", kVelleForms,
+const IrregularVerb kVelleVerb{kVelle,
+                               "velle",
+                               kVelleForms,
                                {"want", "wanted", "wanted", "wanting", nullptr},
                                {"woll", "wollte", "gewollt", nullptr, nullptr}};
-const IrregularVerb kFerreVerb{kFerre, "ferre", kFerreForms,
+const IrregularVerb kFerreVerb{kFerre,
+                               "ferre",
+                               kFerreForms,
                                {"bear", "bore", "borne", "bearing", nullptr},
                                {"trag", "trug", "getragen", "trüge", "träg"}};
 
@@ -112,10 +121,15 @@ void WriteGlossWords(app::AppState& state, const IrregularVerb& verb) {
     case app::Language::English:
     case app::Language::French:
     case app::Language::Italian:
-    case app::Language::Spanish: words = &verb.english; break;
-    case app::Language::German: words = &verb.german; break;
+    case app::Language::Spanish:
+      words = &verb.english;
+      break;
+    case app::Language::German:
+      words = &verb.german;
+      break;
     case app::Language::Latin:
-    case app::Language::Unknown: return;
+    case app::Language::Unknown:
+      return;
   }
   ConjugationTables& tables = state.conjugation;
   const int c = verb.number;

@@ -39,10 +39,11 @@ constexpr ByPerson kBeWere = {" be ", " were ", " be ", " were ", " were ", " we
 // One piece of a gloss: a word of the verb, or a text (the same for every person, or
 // chosen by person). Pieces are joined with no blanks of their own.
 struct Piece {
+  // Implicit, so that the rows below read like the table.
   constexpr Piece() = default;
-  constexpr Piece(Word w) : word(w) {}  // NOLINT: rows read like the table
-  constexpr Piece(const char* t) : text{t, t, t, t, t, t} {}  // NOLINT
-  constexpr Piece(const ByPerson& t) : text(t) {}             // NOLINT
+  constexpr Piece(Word w) : word(w) {}
+  constexpr Piece(const char* t) : text{t, t, t, t, t, t} {}
+  constexpr Piece(const ByPerson& t) : text(t) {}
   Word word = Word::kNone;
   ByPerson text{};
 };
@@ -87,12 +88,18 @@ const std::array<GlossRow, kTenseCount> kGlossRows = {{
 
 std::string_view WordOf(Word word, const VerbGlossWords& w) {
   switch (word) {
-    case Word::kPerson: return w.person;
-    case Word::kBase: return w.base;
-    case Word::kPast: return w.past;
-    case Word::kParticiple: return w.participle;
-    case Word::kIng: return w.ing;
-    case Word::kNone: break;
+    case Word::kPerson:
+      return w.person;
+    case Word::kBase:
+      return w.base;
+    case Word::kPast:
+      return w.past;
+    case Word::kParticiple:
+      return w.participle;
+    case Word::kIng:
+      return w.ing;
+    case Word::kNone:
+      break;
   }
   return {};
 }

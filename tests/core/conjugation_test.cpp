@@ -28,8 +28,7 @@ constexpr Paradigm kAmo = {{
     {"amem", "ame:s", "amet", "ame:mus", "ame:tis", "ament"},
     {"ama:rem", "ama:re:s", "ama:ret", "ama:re:mus", "ama:re:tis", "ama:rent"},
     {"ama:verim", "ama:veri:s", "ama:verit", "ama:veri:mus", "ama:veri:tis", "ama:verint"},
-    {"ama:vissem", "ama:visse:s", "ama:visset", "ama:visse:mus", "ama:visse:tis",
-     "ama:vissent"},
+    {"ama:vissem", "ama:visse:s", "ama:visset", "ama:visse:mus", "ama:visse:tis", "ama:vissent"},
     {"", "ama:", "", "", "ama:te", ""},
     {"amor", "ama:ris", "ama:tur", "ama:mur", "ama:mini:", "ama:ntur"},
     {"ama:bar", "ama:ba:ris", "ama:ba:tur", "ama:ba:mur", "ama:ba:mini:", "ama:bantur"},
@@ -94,12 +93,11 @@ constexpr Paradigm kMoveo = {{
     {"moveor", "move:ris", "move:tur", "move:mur", "move:mini:", "moventur"},
     {"move:bar", "move:ba:ris", "move:ba:tur", "move:ba:mur", "move:ba:mini:", "move:bantur"},
     {"move:bor", "move:beris", "move:bitur", "move:bimur", "move:bimini:", "move:buntur"},
-    {"mo:tus -a -um sum", "mo:tus -a -um es", "mo:tus -a -um est", "mo:ti: sumus",
-     "mo:ti: estis", "mo:ti: sunt"},
+    {"mo:tus -a -um sum", "mo:tus -a -um es", "mo:tus -a -um est", "mo:ti: sumus", "mo:ti: estis",
+     "mo:ti: sunt"},
     {"mo:tus -a -um eram", "mo:tus era:s", "mo:tus erat", "mo:ti: era:mus", "mo:ti: era:tis",
      "mo:ti: erant"},
-    {"mo:tus ero:", "mo:tus eris", "mo:tus erit", "mo:ti: erimus", "mo:ti: eritis",
-     "mo:ti: erunt"},
+    {"mo:tus ero:", "mo:tus eris", "mo:tus erit", "mo:ti: erimus", "mo:ti: eritis", "mo:ti: erunt"},
     {"movear", "movea:ris", "movea:tur", "movea:mur", "movea:mini:", "moveantur"},
     {"move:rer", "move:re:ris", "move:re:tur", "move:re:mur", "move:re:mini:", "move:rentur"},
     {"mo:tus sim", "mo:tus si:s", "mo:tus sit", "mo:ti: si:mus", "mo:ti: si:tis", "mo:ti: sint"},
@@ -121,14 +119,12 @@ constexpr Paradigm kDuco = {{
     {"du:xissem", "du:xisse:s", "du:xisset", "du:xisse:mus", "du:xisse:tis", "du:xissent"},
     {"", "du:c", "", "", "du:cite", ""},
     {"du:cor", "du:ceris", "du:citur", "du:cimur", "du:cimini:", "du:cuntur"},
-    {"du:ce:bar", "du:ce:ba:ris", "du:ce:ba:tur", "du:ce:ba:mur", "du:ce:ba:mini:",
-     "du:ce:bantur"},
+    {"du:ce:bar", "du:ce:ba:ris", "du:ce:ba:tur", "du:ce:ba:mur", "du:ce:ba:mini:", "du:ce:bantur"},
     {"du:car", "du:ce:ris", "du:ce:tur", "du:ce:mur", "du:ce:mini:", "du:centur"},
     {"ductus sum", "ductus es", "ductus est", "ducti: sumus", "ducti: estis", "ducti: sunt"},
     {"ductus eram", "ductus era:s", "ductus erat", "ducti: era:mus", "ducti: era:tis",
      "ducti: erant"},
-    {"ductus ero:", "ductus eris", "ductus erit", "ducti: erimus", "ducti: eritis",
-     "ducti: erunt"},
+    {"ductus ero:", "ductus eris", "ductus erit", "ducti: erimus", "ducti: eritis", "ducti: erunt"},
     {"du:car", "du:ca:ris", "du:ca:tur", "du:ca:mur", "du:ca:mini:", "du:cantur"},
     {"du:cerer", "du:cere:ris", "du:cere:tur", "du:cere:mur", "du:cere:mini:", "du:cerentur"},
     {"ductus sim", "ductus si:s", "ductus sit", "ducti: si:mus", "ducti: si:tis", "ducti: sint"},
@@ -150,14 +146,12 @@ constexpr Paradigm kCapio = {{
     {"ce:pissem", "ce:pisse:s", "ce:pisset", "ce:pisse:mus", "ce:pisse:tis", "ce:pissent"},
     {"", "cape", "", "", "capite", ""},
     {"capior", "caperis", "capitur", "capimur", "capimini:", "capiuntur"},
-    {"capie:bar", "capie:ba:ris", "capie:ba:tur", "capie:ba:mur", "capie:ba:mini:",
-     "capie:bantur"},
+    {"capie:bar", "capie:ba:ris", "capie:ba:tur", "capie:ba:mur", "capie:ba:mini:", "capie:bantur"},
     {"capiar", "capie:ris", "capie:tur", "capie:mur", "capie:mini:", "capientur"},
     {"captus sum", "captus es", "captus est", "capti: sumus", "capti: estis", "capti: sunt"},
     {"captus eram", "captus era:s", "captus erat", "capti: era:mus", "capti: era:tis",
      "capti: erant"},
-    {"captus ero:", "captus eris", "captus erit", "capti: erimus", "capti: eritis",
-     "capti: erunt"},
+    {"captus ero:", "captus eris", "captus erit", "capti: erimus", "capti: eritis", "capti: erunt"},
     {"capiar", "capia:ris", "capia:tur", "capia:mur", "capia:mini:", "capia:ntur"},
     {"caperer", "capere:ris", "capere:tur", "capere:mur", "capere:mini:", "caperentur"},
     {"captus sim", "captus si:s", "captus sit", "capti: si:mus", "capti: si:tis", "capti: sint"},
@@ -171,19 +165,16 @@ constexpr Paradigm kAudio = {{
     {"audie:bam", "audie:ba:s", "audie:bat", "audie:ba:mus", "audie:ba:tis", "audie:bant"},
     {"audiam", "audie:s", "audiet", "audie:mus", "audie:tis", "audient"},
     {"audi:vi:", "audi:visti:", "audi:vit", "audi:vimus", "audi:vistis", "audi:ve:runt"},
-    {"audi:veram", "audi:vera:s", "audi:verat", "audi:vera:mus", "audi:vera:tis",
-     "audi:verant"},
+    {"audi:veram", "audi:vera:s", "audi:verat", "audi:vera:mus", "audi:vera:tis", "audi:verant"},
     {"audi:vero:", "audi:veris", "audi:verit", "audi:verimus", "audi:veritis", "audi:verint"},
     {"audiam", "audia:s", "audiat", "audia:mus", "audia:tis", "audiant"},
     {"audi:rem", "audi:re:s", "audi:ret", "audi:re:mus", "audi:re:tis", "audi:rent"},
-    {"audi:verim", "audi:veri:s", "audi:verit", "audi:veri:mus", "audi:veri:tis",
-     "audi:verint"},
+    {"audi:verim", "audi:veri:s", "audi:verit", "audi:veri:mus", "audi:veri:tis", "audi:verint"},
     {"audi:vissem", "audi:visse:s", "audi:visset", "audi:visse:mus", "audi:visse:tis",
      "audi:vissent"},
     {"", "audi:", "", "", "audite", ""},
     {"audior", "audi:ris", "audi:tur", "audi:mur", "audi:mini", "audiuntur"},
-    {"audie:bar", "audie:ba:ris", "audie:ba:tur", "audie:ba:mur", "audie:ba:mini:",
-     "audie:bantur"},
+    {"audie:bar", "audie:ba:ris", "audie:ba:tur", "audie:ba:mur", "audie:ba:mini:", "audie:bantur"},
     {"audiar", "audie:ris", "audie:tur", "audie:mur", "audie:mini:", "audientur"},
     {"audi:tus sum", "audi:tus es", "audi:tus est", "audi:ti: sumus", "audi:ti: estis",
      "audi:ti: sunt"},
@@ -341,10 +332,10 @@ TEST(ConjugationTable, ThirdConjugationImperativeSingular) {
     const char *singular, *plural;
   };
   const Case cases[] = {
-      {"du:c", true, "du:c", "du:cite"}, {"du:c", false, "duc", "ducite"},
-      {"dic", true, "dic", "dicite"},    {"dic", false, "dic", "dicite"},
-      {"di:c", true, "di:c", "di:cite"}, {"di:c", false, "dic", "dicite"},
-      {"mitt", true, "mitte", "mittite"}, {"reg", false, "rege", "regite"},
+      {"du:c", true, "du:c", "du:cite"},        {"du:c", false, "duc", "ducite"},
+      {"dic", true, "dic", "dicite"},           {"dic", false, "dic", "dicite"},
+      {"di:c", true, "di:c", "di:cite"},        {"di:c", false, "dic", "dicite"},
+      {"mitt", true, "mitte", "mittite"},       {"reg", false, "rege", "regite"},
       {"e:du:c", true, "e:du:ce", "e:du:cite"},  // only the whole stem counts
   };
   for (const Case& c : cases) {
@@ -387,8 +378,8 @@ TEST(ConjugationTable, FormLooksUpAndGuardsItsIndices) {
   EXPECT_EQ(t.Form(1, 1, 1), "amo:");
   EXPECT_EQ(t.Form(1, 15, 1), "ama:tus -a -um sum");
   EXPECT_EQ(t.Form(4, 2, 5), "audie:ba:tis");
-  for (auto [c, tense, person] : {std::array{-1, 1, 1}, {11, 1, 1}, {1, 0, 1}, {1, 22, 1},
-                                  {1, 1, 0}, {1, 1, 7}}) {
+  for (auto [c, tense, person] :
+       {std::array{-1, 1, 1}, {11, 1, 1}, {1, 0, 1}, {1, 22, 1}, {1, 1, 0}, {1, 1, 7}}) {
     EXPECT_EQ(t.Form(c, tense, person), "") << c << " " << tense << " " << person;
   }
 }
@@ -428,8 +419,8 @@ TEST(ConjugationDraw, EachConjugationDrawsItsOwnVerb) {
   VerbState s(false, {app::ScriptedRandom::For(2, 3), app::ScriptedRandom::For(0, 3),
                       app::ScriptedRandom::For(1, 3), app::ScriptedRandom::For(2, 3),
                       app::ScriptedRandom::For(0, 3)});
-  for (VerbClass group : {VerbClass::First, VerbClass::Second, VerbClass::Third,
-                          VerbClass::ThirdIo, VerbClass::Fourth}) {
+  for (VerbClass group : {VerbClass::First, VerbClass::Second, VerbClass::Third, VerbClass::ThirdIo,
+                          VerbClass::Fourth}) {
     for (int i = 1; i <= 3; ++i) {
       const std::string tag = std::string(app::VerbClassName(group)) + std::to_string(i);
       s.Add(group, Verb(tag, "", "", tag));

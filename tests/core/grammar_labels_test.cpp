@@ -117,11 +117,11 @@ TEST(GrammarLabels, TenseNamesInEveryLanguage) {
 }
 
 TEST(GrammarLabels, PersonGlossesInEveryLanguage) {
-  const std::array<const char*, 6> english = {"I", "you", "he, she, it", "we", "all of you",
-                                              "they"};
+  const std::array<const char*, 6> english = {"I",  "you",        "he, she, it",
+                                              "we", "all of you", "they"};
   const std::array<const char*, 6> german = {"ich", "du", "er/ sie/ es", "wir", "ihr", "sie"};
-  for (const char* language : {"English", "French", "Italian", "Latin", "German", "Spanish",
-                               "Klingon"}) {
+  for (const char* language :
+       {"English", "French", "Italian", "Latin", "German", "Spanish", "Klingon"}) {
     LabelState s(language);
     PreparePersonGlosses(s.state);
     const auto& expected = std::string_view(language) == "German" ? german : english;

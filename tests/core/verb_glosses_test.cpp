@@ -51,8 +51,8 @@ const std::array<std::array<const char*, 6>, 21> kLoveGlosses = {{
     {"If I had loved", "If you had loved", "If he, she, it had loved", "If we had loved",
      "If all of you had loved", "If they had loved"},
     {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"I am loved", "you are loved", "he, she, it is loved", "we are loved",
-     "all of you are loved", "they are loved"},
+    {"I am loved", "you are loved", "he, she, it is loved", "we are loved", "all of you are loved",
+     "they are loved"},
     {"I was being loved", "you were being loved", "he, she, it was being loved",
      "we were being loved", "all of you were being loved", "they were being loved"},
     {"I will be loved", "you will be loved", "he, she, it will be loved", "we will be loved",
@@ -63,8 +63,7 @@ const std::array<std::array<const char*, 6>, 21> kLoveGlosses = {{
     {"I had been loved", "you had been loved", "he, she, it had been loved", "we had been loved",
      "all of you had been loved", "they had been loved"},
     {"I will have been loved", "you will have been loved", "he, she, it will have been loved",
-     "we will have been loved", "all of you will have been loved",
-     "they will have been loved"},
+     "we will have been loved", "all of you will have been loved", "they will have been loved"},
     {"if I be loved", "if you were loved", "if he, she, it be loved", "if we were loved",
      "if all of you were loved", "if they were loved"},
     {"if I were loved", "if you were loved", "if he, she, it were loved", "if we were loved",
@@ -93,9 +92,9 @@ TEST(VerbGloss, EveryTenseAndPersonOfLove) {
 }
 
 TEST(VerbGloss, OnlyEnglishHasGlosses) {
-  for (app::Language language : {app::Language::French, app::Language::Italian,
-                                 app::Language::Latin, app::Language::German,
-                                 app::Language::Spanish, app::Language::Unknown}) {
+  for (app::Language language :
+       {app::Language::French, app::Language::Italian, app::Language::Latin, app::Language::German,
+        app::Language::Spanish, app::Language::Unknown}) {
     for (int tense = 1; tense <= 21; ++tense) {
       for (int person = 0; person < 6; ++person) {
         EXPECT_FALSE(Love(tense, person, 1, language)) << tense << " " << person;
@@ -105,16 +104,16 @@ TEST(VerbGloss, OnlyEnglishHasGlosses) {
 }
 
 TEST(VerbGloss, PresentOfTheIrregularVerbs) {
-  const std::array<const char*, 6> esse = {"I am", "you are", "he, she, it is", "we are",
-                                           "all of you are", "they are"};
-  const std::array<const char*, 6> velle = {"I want", "you want", "he, she, it wants",
+  const std::array<const char*, 6> esse = {"I am",   "you are",        "he, she, it is",
+                                           "we are", "all of you are", "they are"};
+  const std::array<const char*, 6> velle = {"I want",  "you want",        "he, she, it wants",
                                             "we want", "all of you want", "they want"};
-  const std::array<const char*, 6> ferre = {"I bear", "you bear", "he, she, it bears",
+  const std::array<const char*, 6> ferre = {"I bear",  "you bear",        "he, she, it bears",
                                             "we bear", "all of you bear", "they bear"};
   for (int p = 0; p < 6; ++p) {
-    EXPECT_EQ(VerbGlossCaption(app::Language::English, 6, 1, p,
-                               Words(p, "be", "was", "been", "being")),
-              esse[p]);
+    EXPECT_EQ(
+        VerbGlossCaption(app::Language::English, 6, 1, p, Words(p, "be", "was", "been", "being")),
+        esse[p]);
     EXPECT_EQ(VerbGlossCaption(app::Language::English, 7, 1, p,
                                Words(p, "want", "wanted", "wanted", "wanting")),
               velle[p]);
@@ -123,9 +122,9 @@ TEST(VerbGloss, PresentOfTheIrregularVerbs) {
               ferre[p]);
   }
   // Other tenses of esse follow the common rows.
-  EXPECT_EQ(VerbGlossCaption(app::Language::English, 6, 2, 4,
-                             Words(4, "be", "was", "been", "being")),
-            "all of you were being");
+  EXPECT_EQ(
+      VerbGlossCaption(app::Language::English, 6, 2, 4, Words(4, "be", "was", "been", "being")),
+      "all of you were being");
   EXPECT_EQ(VerbGlossCaption(app::Language::English, 8, 15, 2,
                              Words(2, "bear", "bore", "borne", "bearing")),
             "he, she, it  was borne,  has been borne");
@@ -136,12 +135,12 @@ TEST(VerbGloss, EnglishThirdPerson) {
     const char *base, *third;
   };
   const Case cases[] = {
-      {"love", "loves"},       {"praise", "praises"},  {"watch", "watches"},
-      {"teach", "teaches"},    {"kiss", "kisses"},     {"buzz", "buzzes"},
-      {"want", "wants"},       {"lead", "leads"},      {"carry", "carries"},
-      {"fortify", "fortifies"}, {"play", "plays"},      {"obey", "obeys"},
-      {"wash", "washes"},      {"fix", "fixes"},       {"go", "goes"},
-      {"plough", "ploughs"},   {"sing", "sings"},      {"", ""},
+      {"love", "loves"},        {"praise", "praises"}, {"watch", "watches"},
+      {"teach", "teaches"},     {"kiss", "kisses"},    {"buzz", "buzzes"},
+      {"want", "wants"},        {"lead", "leads"},     {"carry", "carries"},
+      {"fortify", "fortifies"}, {"play", "plays"},     {"obey", "obeys"},
+      {"wash", "washes"},       {"fix", "fixes"},      {"go", "goes"},
+      {"plough", "ploughs"},    {"sing", "sings"},     {"", ""},
       {"love (a)", "love (a)"},
   };
   for (const Case& c : cases) EXPECT_EQ(EnglishThirdPerson(c.base), c.third) << c.base;
@@ -151,15 +150,14 @@ TEST(VerbGloss, EnglishThirdPerson) {
 }
 
 TEST(VerbGloss, EmptySlotsGiveShorterCaptions) {
-  EXPECT_EQ(VerbGlossCaption(app::Language::English, 1, 3, 0, Words(0, "", "", "", "")),
-            "I will ");
+  EXPECT_EQ(VerbGlossCaption(app::Language::English, 1, 3, 0, Words(0, "", "", "", "")), "I will ");
   EXPECT_EQ(VerbGlossCaption(app::Language::English, 1, 1, 2, Words(2, "", "", "", "")),
             "he, she, it ");
 }
 
 TEST(VerbGloss, IndicesOutOfRangeLeaveTheCaption) {
-  for (auto [c, tense, person] : {std::array{0, 1, 0}, {9, 1, 0}, {1, 0, 0}, {1, 22, 0},
-                                  {1, 1, -1}, {1, 1, 6}}) {
+  for (auto [c, tense, person] :
+       {std::array{0, 1, 0}, {9, 1, 0}, {1, 0, 0}, {1, 22, 0}, {1, 1, -1}, {1, 1, 6}}) {
     const VerbGlossWords words{"I", "love", "loved", "loved", "loving"};
     EXPECT_FALSE(VerbGlossCaption(app::Language::English, c, tense, person, words))
         << c << " " << tense << " " << person;
@@ -169,7 +167,7 @@ TEST(VerbGloss, IndicesOutOfRangeLeaveTheCaption) {
 TEST(VerbGloss, ReadsTheAskedFormFromTheState) {
   app::AppState state(".", std::make_unique<app::ScriptedRandom>());
   state.lexicon.Count(app::VerbClass::Third) = 1;
-  state.lexicon.Verb(app::VerbClass::Third, 1) = {"du:c", "duct", "du:x", "lead",
+  state.lexicon.Verb(app::VerbClass::Third, 1) = {"du:c", "duct", "du:x",   "lead",
                                                   "led",  "led",  "leading"};
   state.CurrentConjugation = 3;
   RunVerbEngine(state);

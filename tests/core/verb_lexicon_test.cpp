@@ -16,8 +16,8 @@ namespace {
 
 using app::VerbClass;
 
-const std::filesystem::path kShippedVerbs = std::filesystem::path(VERBARIUM_SOURCE_DATA_DIR) /
-                                            "verbs.cfg";
+const std::filesystem::path kShippedVerbs =
+    std::filesystem::path(VERBARIUM_SOURCE_DATA_DIR) / "verbs.cfg";
 constexpr VerbClass kGroups[] = {VerbClass::First, VerbClass::Second, VerbClass::Third,
                                  VerbClass::ThirdIo, VerbClass::Fourth};
 
@@ -56,11 +56,10 @@ TEST(ShippedVerbs, StemsCarryTheirMarksAfterVowels) {
           EXPECT_TRUE(k > 0 && vowels.find(stem[k - 1]) != std::string::npos) << stem;
         }
       }
-      for (const std::string& word : {verb.EnglPresent, verb.EnglPast, verb.EnglPastParticiple,
-                                      verb.EnglPresentParticiple}) {
+      for (const std::string& word :
+           {verb.EnglPresent, verb.EnglPast, verb.EnglPastParticiple, verb.EnglPresentParticiple}) {
         EXPECT_FALSE(word.empty());
-        EXPECT_EQ(word.find_first_not_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos)
-            << word;
+        EXPECT_EQ(word.find_first_not_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << word;
       }
       EXPECT_TRUE(verb.EnglPresentParticiple.ends_with("ing")) << verb.EnglPresentParticiple;
     }
@@ -69,8 +68,8 @@ TEST(ShippedVerbs, StemsCarryTheirMarksAfterVowels) {
 
 TEST(ShippedVerbs, EveryBaseReadsRightInTheThirdPerson) {
   const std::vector<std::vector<const char*>> expected = {
-      {"loves", "praises", "calls", "carries", "works", "announces", "prepares", "watches",
-       "lives", "fights", "ploughs", "sails", "walks", "prays"},
+      {"loves", "praises", "calls", "carries", "works", "announces", "prepares", "watches", "lives",
+       "fights", "ploughs", "sails", "walks", "prays"},
       {"warns", "teaches", "sees", "frightens", "holds", "moves", "owes", "answers", "sits",
        "orders", "pleases", "offers", "laughs", "increases"},
       {"leads", "says", "sends", "writes", "rules", "reads", "seeks", "drives", "conquers", "runs",
