@@ -1,0 +1,546 @@
+#include "paradigm/declension.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "app/random.h"
+
+namespace verbarium::paradigm {
+namespace {
+
+using app::Language;
+using app::NounEntry;
+using app::ScriptedRandom;
+using Forms = std::array<const char*, kCaseSlots>;
+
+NounEntry Noun(std::string gender, std::string main, std::string secondary, std::string en,
+               std::string es = "", std::string fr = "", std::string de = "") {
+  return {gender, main, secondary, en, es, fr, de};
+}
+
+// A state with a small lexicon, stems stripped as the reader leaves them:
+// class 1 has eight nouns (dea at 8), class 8 ten (sermo at 1, homo at 10), class 9
+// five (mare and animal at 4 and 5), classes 2, 3 and 4 one each, 6 and 7 their own.
+struct NounState {
+  explicit NounState(bool shown, std::string language = "English")
+      : state(".", std::make_unique<ScriptedRandom>()) {
+    state.settings.ShowVowelLength = shown ? app::kOn : app::kOff;
+    state.settings.InterfaceLanguage = std::move(language);
+    state.SyncVowelMark();
+    Add(1, Noun("f", "puell", "", "girl", "niña", "fille", "Mädchen"));
+    for (const char* stem : {"ros", "aqu", "terr", "vi", "silv", "naut"}) {
+      Add(1, Noun("f", stem, "", stem));
+    }
+    Add(1, Noun("f", "de", "", "goddess", "diosa", "déesse", "Göttin"));
+    Add(2, Noun("m", "hort", "", "garden", "jardín", "jardin", "Garten"));
+    Add(3, Noun("m", "ag", "", "field", "campo", "champ", "Acker"));
+    Add(4, Noun("n", "do:n", "", "gift", "regalo", "cadeau", "Geschenk"));
+    Add(8, Noun("m", "sermo", "sermon", "speech", "discurso", "discours", "Rede"));
+    for (int n = 2; n <= 9; ++n) {
+      Add(8, Noun("m", "nom" + std::to_string(n), "obl" + std::to_string(n), "filler"));
+    }
+    Add(8, Noun("m", "homo:", "homin", "man", "hombre", "homme", "Mensch"));
+    Add(9, Noun("n", "corpus", "", "body", "cuerpo", "corps", "Körper"));
+    Add(9, Noun("n", "tempus", "", "time", "tiempo", "temps", "Zeit"));
+    Add(9, Noun("n", "no:men", "", "name", "nombre", "nom", "Name"));
+    Add(9, Noun("n", "mare", "", "sea", "mar", "mer", "Meer"));
+    Add(9, Noun("n", "animal", "", "animal", "animal", "animal", "Tier"));
+    Add(6, Noun("n", "corn", "", "horn"));
+    Add(6, Noun("n", "gen", "", "knee"));
+    for (const char* stem : {"r", "di", "sp", "fid", "speci", "qui", "requi"}) {
+      Add(7, Noun("f", stem, "", stem));
+    }
+  }
+
+  void Add(int noun_class, NounEntry noun) {
+    const bool shown = app::IsOn(state.settings.ShowVowelLength);
+    app::StripOutColons(noun.MainStem, shown);
+    app::StripOutColons(noun.SecondaryStem, shown);
+    const int position = ++state.lexicon.NounCount[noun_class];
+    state.lexicon.Nouns[noun_class][position] = std::move(noun);
+  }
+
+  // Scripts one draw per class in build order landing on `positions` (default 1),
+  // with the counts the classes draw from.
+  void DrawPositions(const std::map<int, int>& positions) {
+    auto& random = dynamic_cast<ScriptedRandom&>(*state.random);
+    const std::map<int, int> draw_counts = {{1, state.lexicon.NounCount[1]},
+                                            {2, state.lexicon.NounCount[2]},
+                                            {3, state.lexicon.NounCount[3]},
+                                            {4, state.lexicon.NounCount[4]},
+                                            {8, state.lexicon.NounCount[8]},
+                                            {9, state.lexicon.NounCount[9]},
+                                            {5, 5},
+                                            {6, 2},
+                                            {7, 7}};
+    for (int c : {1, 2, 3, 4, 8, 9, 5, 6, 7}) {
+      const auto it = positions.find(c);
+      const int position = it == positions.end() ? 1 : it->second;
+      random.Push(ScriptedRandom::For(position - 1, std::max(draw_counts.at(c), 1)));
+    }
+  }
+
+  void Build(const std::map<int, int>& positions = {}) {
+    DrawPositions(positions);
+    BuildDeclensionTable(state);
+  }
+
+  DeclensionTables& tables() { return state.declension; }
+  std::size_t drawn() const { return dynamic_cast<ScriptedRandom&>(*state.random).drawn(); }
+  app::AppState state;
+};
+
+void ExpectForms(const CaseRow& actual, const Forms& expected, const std::string& what) {
+  for (int slot = 0; slot < kCaseSlots; ++slot) {
+    EXPECT_EQ(actual[slot], expected[slot]) << what << ", slot " << slot;
+  }
+}
+
+TEST(BuildDeclensionTable, DeclinesEveryClassInBothVowelLengthSettings) {
+  struct Case {
+    const char* name;
+    int noun_class;
+    int position;
+    bool shown;
+    Forms forms;
+  };
+  const Case cases[] = {
+      {"puell", 1, 1, true,
+       {"puella", "puellae", "puellae", "puellam", "puella:", "puellae", "puella:rum", "puelli:s",
+        "puella:s", "puelli:s"}},
+      {"puell", 1, 1, false,
+       {"puella", "puellae", "puellae", "puellam", "puella", "puellae", "puellarum", "puellis",
+        "puellas", "puellis"}},
+      {"de at 8", 1, 8, true,
+       {"dea", "deae", "deae", "deam", "dea:", "deae", "dea:rum", "dea:bus", "dea:s", "dea:bus"}},
+      {"de at 8", 1, 8, false,
+       {"dea", "deae", "deae", "deam", "dea", "deae", "dearum", "deabus", "deas", "deabus"}},
+      {"ros at 2", 1, 2, true,
+       {"rosa", "rosae", "rosae", "rosam", "rosa:", "rosae", "rosa:rum", "rosi:s", "rosa:s",
+        "rosi:s"}},
+      {"hort", 2, 1, true,
+       {"hortus", "horti:", "horto:", "hortum", "horto:", "horti:", "horto:rum", "horti:s",
+        "horto:s", "horti:s"}},
+      {"hort", 2, 1, false,
+       {"hortus", "horti", "horto", "hortum", "horto", "horti", "hortorum", "hortis", "hortos",
+        "hortis"}},
+      {"ag", 3, 1, true,
+       {"ager", "agri:", "agro:", "agrum", "agro:", "agri:", "agro:rum", "agri:s", "agro:s",
+        "agri:s"}},
+      {"do:n", 4, 1, true,
+       {"do:num", "do:ni:", "do:no:", "do:num", "do:no:", "do:na", "do:no:rum", "do:ni:s",
+        "do:na", "do:ni:s"}},
+      {"do:n", 4, 1, false,
+       {"donum", "doni", "dono", "donum", "dono", "dona", "donorum", "donis", "dona", "donis"}},
+      {"fru:ct", 5, 1, true,
+       {"fru:ctus", "fru:ctu:s", "fru:ctui:", "fru:ctum", "fru:ctu:", "fru:ctu:s", "fru:ctuum",
+        "fru:ctibus", "fru:ctu:s", "fru:ctibus"}},
+      {"fru:ct", 5, 1, false,
+       {"fructus", "fructus", "fructui", "fructum", "fructu", "fructus", "fructuum", "fructibus",
+        "fructus", "fructibus"}},
+      {"man", 5, 2, true,
+       {"manus", "manu:s", "manui:", "manum", "manu:", "manu:s", "manuum", "manibus", "manu:s",
+        "manibus"}},
+      {"corn", 6, 1, true,
+       {"cornu:", "cornu:s", "cornu:", "cornu:", "cornu:", "cornua", "cornuum", "cornibus",
+        "cornua", "cornibus"}},
+      {"corn", 6, 1, false,
+       {"cornu", "cornus", "cornu", "cornu", "cornu", "cornua", "cornuum", "cornibus", "cornua",
+        "cornibus"}},
+      {"r", 7, 1, true,
+       {"re:s", "re:i:", "re:i:", "rem", "re:", "re:s", "re:rum", "re:bus", "re:s", "re:bus"}},
+      {"di", 7, 2, false,
+       {"dies", "diei", "diei", "diem", "die", "dies", "dierum", "diebus", "dies", "diebus"}},
+      {"sermo/sermon", 8, 1, true,
+       {"sermo", "sermonis", "sermoni:", "sermonem", "sermone", "sermone:s", "sermonum",
+        "sermonibus", "sermone:s", "sermonibus"}},
+      {"sermo/sermon", 8, 1, false,
+       {"sermo", "sermonis", "sermoni", "sermonem", "sermone", "sermones", "sermonum",
+        "sermonibus", "sermones", "sermonibus"}},
+      {"homo:/homin at 10", 8, 10, true,
+       {"homo:", "hominis", "homini:", "hominem", "homine", "homine:s", "hominum", "hominibus",
+        "homine:s", "hominibus"}},
+      {"corpus", 9, 1, true,
+       {"corpus", "corporis", "corpori:", "corpus", "corpore", "corpora", "corporum",
+        "corporibus", "corpora", "corporibus"}},
+      {"no:men", 9, 3, true,
+       {"no:men", "no:minis", "no:mini:", "no:men", "no:mine", "no:mina", "no:minum",
+        "no:minibus", "no:mina", "no:minibus"}},
+      {"no:men", 9, 3, false,
+       {"nomen", "nominis", "nomini", "nomen", "nomine", "nomina", "nominum", "nominibus",
+        "nomina", "nominibus"}},
+      {"mare at 4", 9, 4, true,
+       {"mare", "maris", "mari:", "mare", "mari:", "maria", "marium", "maribus", "maria",
+        "maribus"}},
+      {"mare at 4", 9, 4, false,
+       {"mare", "maris", "mari", "mare", "mari", "maria", "marium", "maribus", "maria",
+        "maribus"}},
+      {"animal at 5", 9, 5, true,
+       {"animal", "anima:lis", "anima:li:", "animal", "anima:li:", "anima:lia", "anima:lium",
+        "anima:libus", "anima:lia", "anima:libus"}},
+      {"animal at 5", 9, 5, false,
+       {"animal", "animalis", "animali", "animal", "animali", "animalia", "animalium",
+        "animalibus", "animalia", "animalibus"}},
+  };
+  for (const Case& c : cases) {
+    NounState s(c.shown);
+    s.Build({{c.noun_class, c.position}});
+    ASSERT_EQ(s.tables().NounPosition[c.noun_class], c.position) << c.name;
+    ExpectForms(s.tables().NounForms[c.noun_class], c.forms,
+                std::string(c.name) + (c.shown ? " shown" : " hidden"));
+  }
+}
+
+TEST(BuildDeclensionTable, KeepsTheStemsOfTheChosenNoun) {
+  NounState s(true);
+  s.Build({{8, 10}, {9, 3}, {5, 1}, {7, 5}});
+  const DeclensionTables& t = s.tables();
+  EXPECT_EQ(t.MainStem[8], "homo:");
+  EXPECT_EQ(t.SecondaryStem[8], "homin");
+  EXPECT_EQ(t.MainStem[9], "no:men");
+  EXPECT_EQ(t.SecondaryStem[9], "no:min");
+  EXPECT_EQ(t.MainStem[5], "fru:ct");
+  EXPECT_EQ(t.MainStem[7], "speci");
+  for (int c : {1, 2, 3, 4, 5, 6, 7}) EXPECT_EQ(t.SecondaryStem[c], "") << c;
+}
+
+TEST(BuildDeclensionTable, SetsVowelMarkWhenVowelLengthIsShown) {
+  NounState s(true);
+  s.state.VowelMark = "";
+  s.Build();
+  EXPECT_EQ(s.state.VowelMark, ":");
+  EXPECT_EQ(s.tables().NounEndings[2][1], "i:");
+  EXPECT_EQ(s.tables().NounForms[5][0], "fru:ctus");
+
+  // Hidden vowel length leaves the mark as the caller set it.
+  NounState hidden(false);
+  hidden.Build();
+  EXPECT_EQ(hidden.state.VowelMark, "");
+  EXPECT_EQ(hidden.tables().NounEndings[2][1], "i");
+}
+
+TEST(BuildDeclensionTable, EndingTableOfEveryClassAsItStands) {
+  // The endings of one build, vowel length shown, class by class.
+  const std::map<int, Forms> endings = {
+      {1, {"a", "ae", "ae", "am", "a:", "ae", "a:rum", "i:s", "a:s", "i:s"}},
+      {2, {"us", "i:", "o:", "um", "o:", "i:", "o:rum", "i:s", "o:s", "i:s"}},
+      {3, {"er", "ri:", "ro:", "rum", "ro:", "ri:", "ro:rum", "ri:s", "ro:s", "ri:s"}},
+      {4, {"um", "i:", "o:", "um", "o:", "a", "o:rum", "i:s", "a", "i:s"}},
+      {5, {"us", "u:s", "ui:", "um", "u:", "u:s", "uum", "ibus", "u:s", "ibus"}},
+      {6, {"u:", "u:s", "u:", "u:", "u:", "ua", "uum", "ibus", "ua", "ibus"}},
+      {7, {"e:s", "e:i:", "e:i:", "em", "e:", "e:s", "e:rum", "e:bus", "e:s", "e:bus"}},
+      {8, {"", "is", "i:", "em", "e", "e:s", "um", "ibus", "e:s", "ibus"}},
+      {9, {"", "is", "i:", "", "e", "a", "um", "ibus", "a", "ibus"}},
+  };
+  NounState s(true);
+  s.Build();
+  for (const auto& [c, row] : endings) {
+    ExpectForms(s.tables().NounEndings[c], row, "class " + std::to_string(c));
+  }
+  // The position rules change one build's endings only.
+  s.Build({{1, 8}, {9, 5}});
+  EXPECT_EQ(s.tables().NounEndings[1][7], "a:bus");
+  EXPECT_EQ(s.tables().NounEndings[9][4], "i:");
+  s.Build();
+  ExpectForms(s.tables().NounEndings[1], endings.at(1), "class 1 after position 8");
+  ExpectForms(s.tables().NounEndings[9], endings.at(9), "class 9 after an i-stem");
+}
+
+TEST(BuildDeclensionTable, DrawsTheClassesInTheirOrder) {
+  NounState s(false);
+  // One distinct draw for each class, in the order 1, 2, 3, 4, 8, 9, 5, 6, 7.
+  s.state.random = std::make_unique<ScriptedRandom>(std::vector<double>{
+      ScriptedRandom::For(6, 8), ScriptedRandom::For(0, 1), ScriptedRandom::For(0, 1),
+      ScriptedRandom::For(0, 1), ScriptedRandom::For(2, 10), ScriptedRandom::For(1, 5),
+      ScriptedRandom::For(3, 5), ScriptedRandom::For(1, 2), ScriptedRandom::For(4, 7)});
+  BuildDeclensionTable(s.state);
+  const std::map<int, int> expected = {{1, 7}, {2, 1}, {3, 1}, {4, 1}, {8, 3},
+                                       {9, 2}, {5, 4}, {6, 2}, {7, 5}};
+  for (const auto& [c, position] : expected) {
+    EXPECT_EQ(s.tables().NounPosition[c], position) << "class " << c;
+  }
+  EXPECT_EQ(s.drawn(), 9u);
+  EXPECT_EQ(s.tables().NounForms[5][0], "passus");
+  EXPECT_EQ(s.tables().NounForms[7][0], "species");
+}
+
+// Class 8 as drawn when the generator first lands on `first` and then on `second`.
+int Class8Position(int count, int first, int second = 1) {
+  NounState s(false);
+  s.state.lexicon.NounCount[8] = static_cast<std::int16_t>(count);
+  auto& random = dynamic_cast<ScriptedRandom&>(*s.state.random);
+  for (int i = 0; i < 4; ++i) random.Push(0.0);  // classes 1 to 4
+  random.Push(ScriptedRandom::For(first - 1, count));
+  random.Push(ScriptedRandom::For(second - 1, count));
+  BuildDeclensionTable(s.state);
+  return s.tables().NounPosition[8];
+}
+
+TEST(BuildDeclensionTable, ClassEightNeverYieldsPositionsSixToNine) {
+  for (int first = 1; first <= 7; ++first) {
+    const int position = Class8Position(7, first, 3);
+    EXPECT_TRUE(position >= 1 && position <= 5) << first;
+    EXPECT_EQ(position, first <= 5 ? first : 3) << first;
+  }
+  for (int first = 1; first <= 10; ++first) {
+    const int position = Class8Position(10, first, 2);
+    EXPECT_EQ(position, first <= 5 || first == 10 ? first : 2) << first;
+  }
+  // Redrawing keeps the sequence going: 6, 9, 7, then 10.
+  NounState s(false);
+  s.state.random = std::make_unique<ScriptedRandom>(std::vector<double>{
+      0.0, 0.0, 0.0, 0.0, ScriptedRandom::For(5, 10), ScriptedRandom::For(8, 10),
+      ScriptedRandom::For(6, 10), ScriptedRandom::For(9, 10), ScriptedRandom::For(2, 5)});
+  BuildDeclensionTable(s.state);
+  EXPECT_EQ(s.tables().NounPosition[8], 10);
+  EXPECT_EQ(s.tables().NounForms[8][1], "hominis");
+  EXPECT_EQ(s.tables().NounPosition[9], 3);  // the draw after the redraws
+}
+
+TEST(BuildDeclensionTable, AGeneratorStuckOnAnUndrilledPositionDoesNotHang) {
+  NounState s(false);
+  s.state.random = std::make_unique<ScriptedRandom>(
+      std::vector<double>{0.0, 0.0, 0.0, 0.0, ScriptedRandom::For(6, 10)});  // repeats 7
+  BuildDeclensionTable(s.state);
+  EXPECT_EQ(s.tables().NounPosition[8], 1);
+  EXPECT_EQ(s.tables().NounForms[8][0], "sermo");
+}
+
+TEST(BuildDeclensionTable, ClassFiveYieldsEachBuiltInNoun) {
+  const std::array<const char*, 5> nominatives = {"fru:ctus", "manus", "metus", "passus",
+                                                  "versus"};
+  const std::array<const char*, 5> lines = {
+      "fru:ctus -us (m) = fruit", "manus -us (f) = hand", "metus -us (m) = fear",
+      "passus -us (m) = step", "versus -us (m) = a verse"};
+  for (int position = 1; position <= 5; ++position) {
+    NounState s(true);
+    ASSERT_EQ(s.state.lexicon.NounCount[5], 0);
+    s.Build({{5, position}});
+    EXPECT_EQ(s.tables().NounPosition[5], position);
+    EXPECT_EQ(s.tables().NounForms[5][0], nominatives[position - 1]);
+    EXPECT_EQ(s.tables().NounTransGend[5], lines[position - 1]);
+  }
+}
+
+TEST(BuildDeclensionTable, ClassesSixAndSevenDrawOnlyFromTheirBuiltInLists) {
+  // A lexicon with more nouns than the built-in lists: the draw stays within them.
+  NounState s(false);
+  s.state.lexicon.NounCount[6] = 5;
+  s.state.lexicon.NounCount[7] = 20;
+  s.state.random = std::make_unique<ScriptedRandom>(std::vector<double>{0.999});
+  BuildDeclensionTable(s.state);
+  EXPECT_EQ(s.tables().NounPosition[6], 2);
+  EXPECT_EQ(s.tables().NounForms[6][0], "genu");
+  EXPECT_EQ(s.tables().NounTransGend[6], "genu -us (n) = knee");
+  EXPECT_EQ(s.tables().NounPosition[7], 7);
+  EXPECT_EQ(s.tables().NounForms[7][0], "requies");
+  EXPECT_EQ(s.tables().NounTransGend[7], "requies (f) = rest");
+
+  // A smaller lexicon count still bounds them.
+  NounState one(false);
+  one.state.lexicon.NounCount[7] = 1;
+  one.state.random = std::make_unique<ScriptedRandom>(std::vector<double>{0.999});
+  BuildDeclensionTable(one.state);
+  EXPECT_EQ(one.tables().NounPosition[7], 1);
+  EXPECT_EQ(one.tables().NounForms[7][0], "res");
+}
+
+TEST(BuildDeclensionTable, AnEmptyClassYieldsPositionOneAndBareEndings) {
+  app::AppState state(".", std::make_unique<ScriptedRandom>(std::vector<double>{0.7}));
+  state.settings.ShowVowelLength = app::kOn;
+  BuildDeclensionTable(state);
+  const DeclensionTables& t = state.declension;
+  for (int c : {1, 2, 3, 4, 8, 9, 6, 7}) EXPECT_EQ(t.NounPosition[c], 1) << c;
+  ExpectForms(t.NounForms[1], {"a", "ae", "ae", "am", "a:", "ae", "a:rum", "i:s", "a:s", "i:s"},
+              "empty class 1");
+  ExpectForms(t.NounForms[8], {"", "is", "i:", "em", "e", "e:s", "um", "ibus", "e:s", "ibus"},
+              "empty class 8");
+  ExpectForms(t.NounForms[9], {"", "is", "i:", "", "e", "a", "um", "ibus", "a", "ibus"},
+              "empty class 9");
+  EXPECT_EQ(t.NounTransGend[1], "");
+  // The built-in classes decline their own nouns whatever the lexicon holds.
+  EXPECT_EQ(t.NounForms[6][0], "cornu:");
+  EXPECT_EQ(t.NounForms[7][0], "re:s");
+  EXPECT_EQ(t.NounPosition[5], 4);
+}
+
+TEST(BuildDeclensionTable, NoRandomSourceDrawsPositionOne) {
+  NounState s(false);
+  s.state.random.reset();
+  BuildDeclensionTable(s.state);
+  EXPECT_EQ(s.tables().NounForms[1][0], "puella");
+  EXPECT_EQ(s.tables().NounPosition[8], 1);
+}
+
+TEST(DeclensionTitles, EveryClassInEveryLanguage) {
+  struct Row {
+    Language language;
+    std::array<const char*, 10> titles;  // classes 1..9 by index; 0 is class 9 as an i-stem
+  };
+  const Row rows[] = {
+      {Language::English,
+       {"Third Declension (i-stem):", "First Declension:", "Second Declension:",
+        "Second Declension:", "Second Declension:", "Fourth Declension:", "Fourth Declension:",
+        "Fifth Declension:", "Third Declension:", "Third Declension:"}},
+      {Language::French,
+       {"Third Declension (i-stem):", "Première Déclenaison:", "Second Declension:",
+        "Second Declension:", "Second Declension:", "Fourth Declension:", "Fourth Declension:",
+        "Fifth Declension:", "Third Declension:", "Third Declension:"}},
+      {Language::Italian,
+       {"Third Declension (i-stem):", "First Declension:", "Second Declension:",
+        "Second Declension:", "Second Declension:", "Fourth Declension:", "Fourth Declension:",
+        "Fifth Declension:", "Third Declension:", "Third Declension:"}},
+      {Language::Spanish,
+       {"Tercera Declinación (temas en -i):", "Primera declinación:", "Segunda declinación:",
+        "Segunda declinación:", "Segunda declinación:", "Cuarta declinación:",
+        "Cuarta declinación:", "Quinta declinación:", "Tercera declinación:",
+        "Tercera declinación:"}},
+      {Language::German,
+       {"3. Deklination (i-Stamm):", "1. Deklination:", "2. Deklination:", "2. Deklination:",
+        "2. Deklination:", "4. Deklination:", "4. Deklination:", "5. Deklination:",
+        "3. Deklination:", "3. Deklination:"}},
+      {Language::Latin,
+       {"Tertia Declinatio (i-radix):", "Prima Declinatio:", "Secunda Declinatio:",
+        "Secunda Declinatio:", "Secunda Declinatio:", "Quarta Declinatio:",
+        "Quarta Declinatio:", "Quinta Declinatio:", "Tertia Declinatio:",
+        "Tertia Declinatio:"}},
+  };
+  for (const Row& row : rows) {
+    const std::string language = app::LanguageName(row.language);
+    NounState plain(false, language);
+    plain.Build({{9, 3}});
+    NounState i_stem(false, language);
+    i_stem.Build({{9, 4}});
+    for (int c = 1; c <= 9; ++c) {
+      EXPECT_EQ(plain.tables().DeclensionTitles[c], row.titles[c]) << language << " " << c;
+      EXPECT_STREQ(DeclensionTitleFor(c, false, row.language), row.titles[c]);
+    }
+    EXPECT_EQ(i_stem.tables().DeclensionTitles[9], row.titles[0]) << language;
+    NounState animal(false, language);
+    animal.Build({{9, 5}});
+    EXPECT_EQ(animal.tables().DeclensionTitles[9], row.titles[0]) << language;
+  }
+}
+
+TEST(DeclensionTitles, AnUnknownLanguageKeepsTheTitlesAndLinesItHad) {
+  NounState s(false, "German");
+  s.Build({{1, 1}});
+  s.state.settings.InterfaceLanguage = "Norwegian";
+  s.Build({{1, 8}});
+  EXPECT_EQ(s.tables().DeclensionTitles[1], "1. Deklination:");
+  EXPECT_EQ(s.tables().NounTransGend[1], "dea  (f) = Göttin");  // built in German before
+  EXPECT_EQ(s.tables().NounTransGend[5], "fructus -us (m) = Obst");
+  EXPECT_EQ(s.tables().NounForms[1][7], "deabus");  // the forms are built all the same
+  EXPECT_EQ(DeclensionTitleFor(1, false, Language::Unknown), nullptr);
+}
+
+TEST(TransGendLines, TheChosenNounsLineInEveryLanguage) {
+  struct Row {
+    const char* language;
+    std::map<int, const char*> lines;
+  };
+  const Row rows[] = {
+      {"English",
+       {{1, "puella  (f) = girl"}, {2, "hortus (m) = garden"}, {3, "ager (m) = field"},
+        {4, "do:num  (n) = gift"}, {8, "sermo (m) = speech"}, {9, "corpus (n) = body"},
+        {5, "fru:ctus -us (m) = fruit"}, {6, "cornu -us (n) = horn"}, {7, "res (f) = thing"}}},
+      {"Italian",
+       {{1, "puella  (f) = girl"}, {2, "hortus (m) = garden"}, {3, "ager (m) = field"},
+        {4, "do:num  (n) = gift"}, {8, "sermo (m) = speech"}, {9, "corpus (n) = body"},
+        {5, "fru:ctus -us (m) = fruit"}, {6, "cornu -us (n) = horn"}, {7, "res (f) = thing"}}},
+      {"French",
+       {{1, "puella  (f) = fille"}, {2, "hortus (m) = jardin"}, {3, "ager (m) = champ"},
+        {4, "do:num  (n) = cadeau"}, {8, "sermo (m) = discours"}, {9, "corpus (n) = corps"},
+        {5, "fru:ctus -us (m) = fruit"}, {6, "cornu -us (n) = horn"}, {7, "res (f) = thing"}}},
+      {"Spanish",
+       {{1, "puella  (f) = niña"}, {2, "hortus (m) = jardín"}, {3, "ager (m) = campo"},
+        {4, "do:num  (n) = regalo"}, {8, "sermo (m) = discurso"}, {9, "corpus (n) = cuerpo"},
+        {5, "fru:ctus -us (m) = fruto"}, {6, "cornu -us (n) = cuerno"}, {7, "res (f) = cosa"}}},
+      {"German",
+       {{1, "puella  (f) = Mädchen"}, {2, "hortus (m) = Garten"}, {3, "ager (m) = Acker"},
+        {4, "do:num  (n) = Geschenk"}, {8, "sermo (m) = Rede"}, {9, "corpus (n) = Körper"},
+        {5, "fru:ctus -us (m) = Obst"}, {6, "cornu -us (n) = Horn"},
+        {7, "res (f) = Ding, Sache"}}},
+      {"Latin",
+       {{1, "puella  (f)"}, {2, "hortus (m)"}, {3, "ager (m)"}, {4, "do:num  (n)"},
+        {8, "sermo (m)"}, {9, "corpus (n)"}, {5, "fru:ctus -us (m)"}, {6, "cornu -us (n)"},
+        {7, "res (f)"}}},
+  };
+  for (const Row& row : rows) {
+    NounState s(true, row.language);
+    s.Build();
+    for (const auto& [c, line] : row.lines) {
+      EXPECT_EQ(s.tables().NounTransGend[c], line) << row.language << " class " << c;
+      EXPECT_EQ(s.tables().TransGendLines[c][1], line) << row.language << " class " << c;
+    }
+  }
+}
+
+TEST(TransGendLines, BuiltInNounsCarryTheirOwnGlosses) {
+  struct Row {
+    int noun_class;
+    int position;
+    const char* english;
+    const char* spanish;
+    const char* german;
+    const char* latin;
+  };
+  const Row rows[] = {
+      {5, 2, "manus -us (f) = hand", "manus -us (f) = mano", "manus -us (f) = Hand",
+       "manus -us (f)"},
+      {5, 4, "passus -us (m) = step", "passus -us (m) = paso", "passus -us (m) = Treppe",
+       "passus -us (m)"},
+      {5, 5, "versus -us (m) = a verse", "versus -us (m) = verso", "versus -us (m) = ein Vers",
+       "versus -us (m)"},
+      {6, 2, "genu -us (n) = knee", "genu -us (n) = rodilla", "genu -us (n) = Knie",
+       "genu -us (n)"},
+      {7, 2, "dies (f) = day", "dies (f) = día", "dies (f) = Tag", "dies (f)"},
+      {7, 3, "spes (f) = hope", "spes (f) = esperanza", "spes (f) = Hoffnung", "spes (f)"},
+      {7, 4, "fides (f) = faith", "fides (f) = fe", "fides (f) = Glaube", "fides (f)"},
+      {7, 5, "species (f) = sight; beauty", "species (f) = visión, belleza",
+       "species (f) = Sicht, Schönheit", "species (f)"},
+      {7, 6, "quies (f) = quiet", "quies (f) = quietud", "quies (f) = Ruhe", "quies (f)"},
+      {7, 7, "requies (f) = rest", "requies (f) = descanso", "requies (f) = Rast",
+       "requies (f)"},
+  };
+  for (const Row& row : rows) {
+    const std::pair<const char*, const char*> languages[] = {
+        {"English", row.english}, {"French", row.english}, {"Italian", row.english},
+        {"Spanish", row.spanish}, {"German", row.german},   {"Latin", row.latin}};
+    for (const auto& [language, line] : languages) {
+      NounState s(false, language);
+      s.Build({{row.noun_class, row.position}});
+      EXPECT_EQ(s.tables().NounTransGend[row.noun_class], line) << language;
+    }
+  }
+}
+
+TEST(TransGendLines, LinesBeyondAShrunkenCountStay) {
+  NounState s(false, "English");
+  s.Build();
+  EXPECT_EQ(s.tables().TransGendLines[9][5], "animal (n) = animal");
+  s.state.lexicon.NounCount[9] = 2;
+  s.state.settings.InterfaceLanguage = "German";
+  s.Build();
+  EXPECT_EQ(s.tables().TransGendLines[9][1], "corpus (n) = Körper");
+  EXPECT_EQ(s.tables().TransGendLines[9][5], "animal (n) = animal");
+}
+
+TEST(BuiltInNouns, ListsTheFourthAndFifthDeclensionNounsInOrder) {
+  EXPECT_EQ(BuiltInNouns(5).count, 5);
+  EXPECT_EQ(BuiltInNouns(6).count, 2);
+  EXPECT_EQ(BuiltInNouns(7).count, 7);
+  for (int c : {1, 2, 3, 4, 8, 9, 0, 10}) EXPECT_EQ(BuiltInNouns(c).count, 0) << c;
+  const std::array<const char*, 7> fifth = {"r", "di", "sp", "fid", "speci", "qui", "requi"};
+  for (int i = 0; i < 7; ++i) EXPECT_STREQ(BuiltInNouns(7).nouns[i].stem, fifth[i]);
+  EXPECT_STREQ(BuiltInNouns(5).nouns[0].stem, "fru:ct");
+}
+
+}  // namespace
+}  // namespace verbarium::paradigm
