@@ -35,9 +35,13 @@ void SoundDevice::Play() {
       if (effect_->status() == QSoundEffect::Ready && play_pending_) {
         play_pending_ = false;
         effect_->play();
-      } else if (effect_->status() == QSoundEffect::Error) {
+      } else if (effect_->status() == QSoundEffect::Error && play_pending_) {
         play_pending_ = false;
+        emit Finished();
       }
+    });
+    connect(effect_.get(), &QSoundEffect::playingChanged, this, [this] {
+      if (effect_ && !effect_->isPlaying() && !play_pending_) emit Finished();
     });
     effect_->setSource(QUrl::fromLocalFile(QFileInfo(path_).absoluteFilePath()));
   }

@@ -28,6 +28,10 @@ class SoundDevice : public QObject {
   // had an audio output been there.
   int PlayRequests() const { return play_requests_; }
 
+ signals:
+  // A sound started by Play() has ended, or could not be played after all.
+  void Finished();
+
  private:
   std::unique_ptr<QSoundEffect> effect_;
   QString path_;

@@ -83,7 +83,9 @@ void SetPanelFrame(QFrame& panel, FrameWidths widths) {
     panel.setMidLineWidth(0);
     return;
   }
-  panel.setFrameStyle(QFrame::Box | QFrame::Raised);
+  // The outer width is the raised bevel; the inner one is the flat border inside it,
+  // which the panel's own colour already paints.
+  panel.setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel.setLineWidth(widths.outer);
   panel.setMidLineWidth(widths.inner);
 }
@@ -100,7 +102,8 @@ void LayOutWindow(QWidget& window, QFrame& panel, std::string_view window_name,
         MaximizedPanelPosition(screen, panel.size(), LayoutDivisor(window_name));
     // The rule measures against the whole screen; a window whose client area is smaller
     // (title bar, menu bar, panels) must still show all of its panel.
-    panel.move(KeepPanelInside(wanted, window.size(), panel.size()));
+    const QWidget* area = panel.parentWidget() != nullptr ? panel.parentWidget() : &window;
+    panel.move(KeepPanelInside(wanted, area->size(), panel.size()));
   } else if (settings.WindowMode == 0) {
     if (window.isMaximized() || window.isFullScreen()) {
       window.setWindowState(window.windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));

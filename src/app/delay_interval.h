@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+#include "app/app_state.h"
+
+class QEventLoop;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+namespace verbarium::app {
+
+class DelayInterval;
+
+// The pause window of the delay dialog's Test: shows for the bar's value in tenths of a
+// second, then goes.
+class Dummy : public QWidget {
+  Q_OBJECT
+ public:
+  Dummy(AppState& state, DelayInterval& dialog);
+
+  // Shows the window and pauses; does nothing while a pause is already running.
+  void StartPause();
+  bool IsPausing() const { return pausing_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Pause();
+
+  AppState& state_;
+  DelayInterval& dialog_;
+  bool pausing_ = false;
+  QEventLoop* pause_loop_ = nullptr;  // while a pause runs
+  QLabel* Label1 = nullptr;
+};
+
+// The delay dialog of "Set Delay Interval...": sets DelayFactor with a scroll bar in
+// tenths of a second. Loaded once, then hidden and shown.
+class DelayInterval : public QDialog {
+  Q_OBJECT
+ public:
+  // `main_window` is shown again when the dialog goes.
+  DelayInterval(AppState& state, QWidget* main_window);
+
+  // Shows the dialog beside the main window.
+  void ShowDialog();
+
+  int ScrollValue() const;
+  Dummy& dummy() { return *dummy_; }
+
+ public slots:
+  void accept() override;  // DelayOK
+  void reject() override;  // DelayCancel, Escape, the title bar's close
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void ShowScrollValue(int tenths);
+  void SetCaptions();
+  void Leave();
+
+  AppState& state_;
+  QPointer<QWidget> main_window_;
+  QFrame* DelayFrame = nullptr;
+  QLabel* DelayDisplay = nullptr;
+  QScrollBar* DelayScroll = nullptr;
+  QPushButton* DelayTest = nullptr;
+  QPushButton* DelayOK = nullptr;
+  QPushButton* DelayCancel = nullptr;
+  Dummy* dummy_ = nullptr;
+};
+
+}  // namespace verbarium::app

@@ -1,0 +1,567 @@
+#include "app/main_menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+
+#include "app/about.h"
+#include "app/delay_interval.h"
+#include "app/language.h"
+#include "app/main_menu_captions.h"
+#include "ui/artwork.h"
+#include "ui/help.h"
+#include "ui/pointer.h"
+#include "ui/sound_device.h"
+#include "ui/text.h"
+#include "ui/window_layout.h"
+
+namespace verbarium::app {
+
+namespace {
+
+constexpr const char* kWindowName = "MainMenu";
+constexpr const char* kStartUpSound = "AULOS2.WAV";
+// The exit sound may keep the process alive this long after the windows are gone.
+constexpr int kExitSoundMilliseconds = 2000;
+
+const QColor kWindowGrey(0x40, 0x40, 0x40);
+const QColor kPanelGrey(0xC0, 0xC0, 0xC0);
+const QColor kTitleBlue(0x00, 0x00, 0xFF);
+const QColor kLineBlue(0x00, 0x00, 0x80);
+
+// Design coordinates in twips.
+QRect Twips(int left, int top, int width, int height) {
+  const int t = ui::kTwipsPerPixel;
+  return QRect((left + t / 2) / t, (top + t / 2) / t, (width + t / 2) / t, (height + t / 2) / t);
+}
+
+const QSize kPanelSize = Twips(0, 0, 6960, 5610).size();
+
+QFont ButtonFont() {
+  QFont font("Arial");
+  font.setPointSize(9);
+  font.setBold(true);
+  return font;
+}
+
+QFrame* MakeRule(QWidget* parent, const char* name, QRect geometry, const QColor& colour) {
+  auto* line = new QFrame(parent);
+  line->setObjectName(name);
+  line->setFrameShape(QFrame::NoFrame);
+  line->setAutoFillBackground(true);
+  QPalette palette = line->palette();
+  palette.setColor(QPalette::Window, colour);
+  line->setPalette(palette);
+  line->setGeometry(geometry);
+  return line;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry) {
+  auto* button = new QPushButton(parent);
+  button->setObjectName(name);
+  button->setGeometry(geometry);
+  button->setFont(ButtonFont());
+  button->setAutoDefault(false);
+  return button;
+}
+
+QAction* MakeAction(QMenu* menu, const char* name, const char* caption, bool checkable = false) {
+  auto* action = new QAction(ui::ToQt(caption), menu);
+  action->setObjectName(name);
+  action->setCheckable(checkable);
+  menu->addAction(action);
+  return action;
+}
+
+QMenu* MakeMenu(QWidget* parent, const char* name, const char* caption) {
+  auto* menu = new QMenu(ui::ToQt(caption), parent);
+  menu->setObjectName(name);
+  menu->menuAction()->setObjectName(QString(name) + "Entry");
+  return menu;
+}
+
+void HideEntry(QAction* action) {
+  action->setVisible(false);
+  action->setEnabled(false);
+}
+
+// The title's design font is wider than the room beside the picture once the program is
+// called Verbarium: the largest size up to the design's that fits is used.
+void FitTitleFont(QLabel& label) {
+  QFont font("Times New Roman");
+  font.setBold(true);
+  for (int points = 42; points >= 12; --points) {
+    font.setPointSize(points);
+    if (QFontMetrics(font).horizontalAdvance(label.text()) <= label.width() - 4) break;
+  }
+  label.setFont(font);
+}
+
+}  // namespace
+
+MainMenu::MainMenu(AppState& state, QWidget* parent)
+    : QMainWindow(parent), state_(state) {
+  setObjectName(kWindowName);
+  setWindowTitle("Verbarium");
+  setWindowIcon(ui::ProgramIcon());
+
+  BuildPanel();
+  BuildMenus();
+
+  MMControl1 = new ui::SoundDevice(this);
+  MMControl1->setObjectName("MMControl1");
+
+  ui::InstallHelpKey(*this, state_.folder, 0);
+  // Alt+F4 ends the program as the title bar's close does, also where no window manager
+  // turns the key into a close request.
+  auto* close_key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+  close_key->setObjectName("CloseKey");
+  connect(close_key, &QShortcut::activated, this, &QWidget::close);
+
+  start_up_report_ = LoadStartUpFiles(state_);
+  ApplySettings();
+}
+
+MainMenu::~MainMenu() = default;
+
+DelayInterval* MainMenu::delay_interval() const { return delay_interval_.data(); }
+
+About* MainMenu::about() const { return about_.data(); }
+
+void MainMenu::BuildPanel() {
+  auto* client = new QWidget(this);
+  client->setObjectName("MainClient");
+  client->setAutoFillBackground(true);
+  QPalette grey = client->palette();
+  grey.setColor(QPalette::Window, kWindowGrey);
+  client->setPalette(grey);
+  client->setMinimumSize(kPanelSize);
+  setCentralWidget(client);
+
+  BigFrame = new QFrame(client);
+  BigFrame->setObjectName("BigFrame");
+  BigFrame->setGeometry(QRect(QPoint(0, 0), kPanelSize));
+  BigFrame->setAutoFillBackground(true);
+  QPalette panel = BigFrame->palette();
+  panel.setColor(QPalette::Window, kPanelGrey);
+  panel.setColor(QPalette::WindowText, Qt::black);
+  BigFrame->setPalette(panel);
+
+  SSPanel1 = new QFrame(BigFrame);
+  SSPanel1->setObjectName("SSPanel1");
+  SSPanel1->setGeometry(Twips(168, 120, 3144, 3696));
+  SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  SSPanel1->setLineWidth(2);
+  Image1 = new QLabel(SSPanel1);
+  Image1->setObjectName("Image1");
+  Image1->setGeometry(SSPanel1->rect().adjusted(3, 3, -3, -3));
+  Image1->setScaledContents(true);
+  Image1->setPixmap(ui::RenderArtwork("title.svg", Image1->size()));
+
+  // The title block to the right of the picture.
+  const int right_left = SSPanel1->geometry().right() + 8;
+  const int right_width = kPanelSize.width() - right_left - 12;
+  Line2 = MakeRule(BigFrame, "Line2", QRect(right_left, 62, right_width, 2), kLineBlue);
+  Line3 = MakeRule(BigFrame, "Line3", QRect(right_left, 67, right_width, 2), kLineBlue);
+  Label1 = new QLabel(" Verbarium", BigFrame);
+  Label1->setObjectName("Label1");
+  Label1->setGeometry(right_left, 72, right_width, 70);
+  Label1->setAlignment(Qt::AlignCenter);
+  Label1->setAttribute(Qt::WA_TranslucentBackground);
+  QPalette blue = Label1->palette();
+  blue.setColor(QPalette::WindowText, kTitleBlue);
+  Label1->setPalette(blue);
+  FitTitleFont(*Label1);
+  Line4 = MakeRule(BigFrame, "Line4", QRect(right_left, 145, right_width, 2), kLineBlue);
+  Line5 = MakeRule(BigFrame, "Line5", QRect(right_left, 150, right_width, 2), kLineBlue);
+  VersionLabel = new QLabel("Versio V", BigFrame);
+  VersionLabel->setObjectName("VersionLabel");
+  VersionLabel->setGeometry(right_left, 160, right_width, 26);
+  VersionLabel->setAlignment(Qt::AlignCenter);
+  QFont version_font("Arial");
+  version_font.setPointSize(12);
+  version_font.setItalic(true);
+  VersionLabel->setFont(version_font);
+
+  Frame2 = MakeRule(BigFrame, "Frame2", QRect(11, 266, kPanelSize.width() - 22, 2), Qt::white);
+
+  // Two rows of buttons; the exit button spans the first three of the row above.
+  const int row1 = 278;
+  const int row2 = 322;
+  const QSize small = Twips(0, 0, 1455, 495).size();
+  const QSize right = Twips(0, 0, 1320, 495).size();
+  const int gap = 11;
+  const int right_x = kPanelSize.width() - 11 - right.width();
+  DeclensionButton = MakeButton(BigFrame, "DeclensionButton", QRect(QPoint(11, row1), small));
+  ConjugationButton = MakeButton(BigFrame, "ConjugationButton",
+                                 QRect(QPoint(11 + small.width() + gap, row1), small));
+  PronounButton = MakeButton(BigFrame, "PronounButton",
+                             QRect(QPoint(11 + 2 * (small.width() + gap), row1), small));
+  VocabularyButton = MakeButton(BigFrame, "VocabularyButton", QRect(QPoint(right_x, row1), right));
+  ExitButton = MakeButton(BigFrame, "ExitButton",
+                          QRect(QPoint(11, row2), Twips(0, 0, 4695, 495).size()));
+  QPalette white = ExitButton->palette();
+  white.setColor(QPalette::Button, Qt::white);
+  white.setColor(QPalette::ButtonText, Qt::black);
+  ExitButton->setPalette(white);
+  QuizButton = MakeButton(BigFrame, "QuizButton", QRect(QPoint(right_x, row2), right));
+
+  for (const MainCaptionRow& row : kMainCaptions) {
+    if (auto* button = BigFrame->findChild<QPushButton*>(ui::ToQt(row.control))) {
+      button->setText(ui::ToQt(row.In(MainCaptionColumn::Designed)));
+    }
+  }
+  VersionLabel->setText(ui::ToQt(MainCaption("VersionLabel", MainCaptionColumn::Designed)));
+
+  connect(DeclensionButton, &QPushButton::clicked, this, [this] { RunExercise(Exercise::Declension); });
+  connect(ConjugationButton, &QPushButton::clicked, this, [this] { RunExercise(Exercise::Conjugation); });
+  connect(PronounButton, &QPushButton::clicked, this, [this] { RunExercise(Exercise::Pronouns); });
+  connect(VocabularyButton, &QPushButton::clicked, this, [this] { RunExercise(Exercise::Vocabulary); });
+  connect(QuizButton, &QPushButton::clicked, this, [this] { RunExercise(Exercise::Quiz); });
+  connect(ExitButton, &QPushButton::clicked, this, &MainMenu::ExitProgram);
+
+  resize(kPanelSize.width(), kPanelSize.height() + menuBar()->sizeHint().height());
+}
+
+void MainMenu::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName("MainMenuBar");
+  auto designed = [](const char* control) {
+    return std::string(MainCaption(control, MainCaptionColumn::Designed));
+  };
+
+  FileChoices = MakeMenu(bar, "FileChoices", designed("FileChoices").c_str());
+  FileDecl = MakeAction(FileChoices, "FileDecl", designed("FileDecl").c_str());
+  FileConj = MakeAction(FileChoices, "FileConj", designed("FileConj").c_str());
+  FilePron = MakeAction(FileChoices, "FilePron", designed("FilePron").c_str());
+  FileChoices->addSeparator();
+  FileNounQuiz = MakeAction(FileChoices, "FileNounQuiz", "Noun &Quiz");
+  HideEntry(FileNounQuiz);
+  FileExit = MakeAction(FileChoices, "FileExit", designed("FileExit").c_str());
+  bar->addMenu(FileChoices);
+
+  Config = MakeMenu(bar, "Config", "&Configurations");
+  FileNounManager = MakeAction(Config, "FileNounManager", "&Noun Manager");
+  FileVerbManager = MakeAction(Config, "FileVerbManager", "&Verb Manager");
+  FileVcabManager = MakeAction(Config, "FileVcabManager", "Vcab Mana&ger");
+  bar->addMenu(Config);
+  HideEntry(Config->menuAction());
+  HideEntry(FileNounManager);
+  HideEntry(FileVerbManager);
+  HideEntry(FileVcabManager);
+
+  MainOptions = MakeMenu(bar, "MainOptions", designed("MainOptions").c_str());
+  SaveSettings = MakeAction(MainOptions, "SaveSettings", designed("SaveSettings").c_str(), true);
+  MainOptions->addSeparator();
+  VowelLengthVal =
+      MakeAction(MainOptions, "VowelLengthVal", designed("VowelLengthVal").c_str(), true);
+  SoundStatus = MakeAction(MainOptions, "SoundStatus", designed("SoundStatus").c_str(), true);
+  MainOptions->addSeparator();
+  SetDelay = MakeAction(MainOptions, "SetDelay", designed("SetDelay").c_str());
+  MainOptions->addSeparator();
+  OptionOrder = MakeMenu(MainOptions, "OptionOrder", designed("OptionOrder").c_str());
+  OptionCaseOrder = MakeMenu(OptionOrder, "OptionCaseOrder", designed("OptionCaseOrder").c_str());
+  NGDAABOrder = MakeAction(OptionCaseOrder, "NGDAABOrder", "&N-G-D-A-Ab", true);
+  NADGABOrder = MakeAction(OptionCaseOrder, "NADGABOrder", "N-&A-G-D-Ab", true);
+  OptionOrder->addMenu(OptionCaseOrder);
+  OptionOrder->addSeparator();
+  SequentialOrder =
+      MakeAction(OptionOrder, "SequentialOrder", designed("SequentialOrder").c_str(), true);
+  RandomOrder = MakeAction(OptionOrder, "RandomOrder", designed("RandomOrder").c_str(), true);
+  MainOptions->addMenu(OptionOrder);
+  MainOptions->addSeparator();
+  LangSelection = MakeMenu(MainOptions, "LangSelection", designed("LangSelection").c_str());
+  EnglishLang = MakeAction(LangSelection, "EnglishLang", designed("EnglishLang").c_str(), true);
+  FrenchLang = MakeAction(LangSelection, "FrenchLang", designed("FrenchLang").c_str(), true);
+  GermanLang = MakeAction(LangSelection, "GermanLang", designed("GermanLang").c_str(), true);
+  ItalianLang = MakeAction(LangSelection, "ItalianLang", designed("ItalianLang").c_str(), true);
+  LatinLang = MakeAction(LangSelection, "LatinLang", designed("LatinLang").c_str(), true);
+  NorwegianLang =
+      MakeAction(LangSelection, "NorwegianLang", designed("NorwegianLang").c_str(), true);
+  SpanishLang = MakeAction(LangSelection, "SpanishLang", designed("SpanishLang").c_str(), true);
+  MainOptions->addMenu(LangSelection);
+  bar->addMenu(MainOptions);
+
+  MainVocabulary = new QAction(ui::ToQt(designed("MainVocabulary")), bar);
+  MainVocabulary->setObjectName("MainVocabulary");
+  bar->addAction(MainVocabulary);
+
+  MainHelp = MakeMenu(bar, "MainHelp", designed("MainHelp").c_str());
+  HELPME = MakeAction(MainHelp, "HELPME", designed("HELPME").c_str());
+  MainABout = MakeAction(MainHelp, "MainABout", designed("MainABout").c_str());
+  bar->addMenu(MainHelp);
+
+  connect(FileDecl, &QAction::triggered, this, [this] { RunExercise(Exercise::Declension); });
+  connect(FileConj, &QAction::triggered, this, [this] { RunExercise(Exercise::Conjugation); });
+  connect(FilePron, &QAction::triggered, this, [this] { RunExercise(Exercise::Pronouns); });
+  connect(FileNounQuiz, &QAction::triggered, this, [this] { RunExercise(Exercise::NounQuiz); });
+  connect(FileExit, &QAction::triggered, this, &MainMenu::ExitProgram);
+  connect(FileNounManager, &QAction::triggered, this,
+          [this] { RunExercise(Exercise::NounManager); });
+  connect(FileVerbManager, &QAction::triggered, this,
+          [this] { RunExercise(Exercise::VerbManager); });
+  connect(FileVcabManager, &QAction::triggered, this,
+          [this] { RunExercise(Exercise::ListEditor); });
+  connect(MainVocabulary, &QAction::triggered, this,
+          [this] { RunExercise(Exercise::Vocabulary); });
+
+  connect(SaveSettings, &QAction::triggered, this, &MainMenu::ToggleSaveSettings);
+  connect(VowelLengthVal, &QAction::triggered, this, &MainMenu::ToggleVowelLength);
+  connect(SoundStatus, &QAction::triggered, this, &MainMenu::ToggleSoundEffects);
+  connect(SetDelay, &QAction::triggered, this, &MainMenu::ShowDelayDialog);
+  connect(NGDAABOrder, &QAction::triggered, this, [this] { ChooseCaseOrder("NGDAAb"); });
+  connect(NADGABOrder, &QAction::triggered, this, [this] { ChooseCaseOrder("NAGDAb"); });
+  connect(SequentialOrder, &QAction::triggered, this, [this] { ChooseDrillOrder("Sequential"); });
+  connect(RandomOrder, &QAction::triggered, this, [this] { ChooseDrillOrder("Random"); });
+  connect(EnglishLang, &QAction::triggered, this, [this] { ChooseLanguage("English"); });
+  connect(FrenchLang, &QAction::triggered, this, [this] { ChooseLanguage("French"); });
+  connect(GermanLang, &QAction::triggered, this, [this] { ChooseLanguage("German"); });
+  connect(ItalianLang, &QAction::triggered, this, [this] { ChooseLanguage("Italian"); });
+  connect(LatinLang, &QAction::triggered, this, [this] { ChooseLanguage("Latin"); });
+  connect(SpanishLang, &QAction::triggered, this, [this] { ChooseLanguage("Spanish"); });
+  // Norwegian has no action; its check mark must not move either.
+  connect(NorwegianLang, &QAction::triggered, this, &MainMenu::CheckLanguage);
+  connect(HELPME, &QAction::triggered, this, &MainMenu::ShowHelp);
+  connect(MainABout, &QAction::triggered, this, &MainMenu::ShowAbout);
+}
+
+void MainMenu::SetExerciseOpener(Exercise which, std::function<void()> open) {
+  openers_[static_cast<int>(which)] = std::move(open);
+}
+
+void MainMenu::ApplySettings() {
+  Settings& settings = state_.settings;
+  SaveSettings->setChecked(IsOn(settings.SaveCurrentSettings));
+  VowelLengthVal->setChecked(IsOn(settings.ShowVowelLength));
+  state_.SyncVowelMark();
+  SoundStatus->setChecked(IsOn(settings.SoundEffects));
+  if (settings.WindowMode == 2) {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+  } else if (settings.WindowMode == 0) {
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+  }
+  CheckLanguage();
+  if (settings.CaseOrder != "NAGDAb" && settings.CaseOrder != "NGDAAb") {
+    settings.CaseOrder = "NGDAAb";
+  }
+  CheckCaseOrder();
+  if (settings.DrillOrder != "Random" && settings.DrillOrder != "Sequential") {
+    settings.DrillOrder = "Sequential";
+  }
+  CheckDrillOrder();
+  SetMainCaptions();
+  SpanishLang->setEnabled(true);
+  FrenchLang->setEnabled(true);
+  ItalianLang->setEnabled(false);
+  NorwegianLang->setEnabled(false);
+
+  MMControl1->SetFile(ui::ToQt(state_.File(kStartUpSound).string()));
+  // The start-up sound keeps to the sound setting, as the feedback sounds do.
+  if (IsOn(settings.SoundEffects)) MMControl1->Open();
+  MMControl1->Play();
+}
+
+void MainMenu::SetMainCaptions() {
+  const auto column = MainCaptionColumnFor(ParseLanguage(state_.settings.InterfaceLanguage));
+  if (!column) return;
+  for (const MainCaptionRow& row : kMainCaptions) {
+    const QString name = ui::ToQt(row.control);
+    const QString text = ui::ToQt(row.In(*column));
+    if (auto* menu = menuBar()->findChild<QMenu*>(name)) {
+      menu->setTitle(text);
+    } else if (auto* action = menuBar()->findChild<QAction*>(name)) {
+      action->setText(text);
+    } else if (auto* button = BigFrame->findChild<QPushButton*>(name)) {
+      button->setText(text);
+    } else if (auto* label = BigFrame->findChild<QLabel*>(name)) {
+      label->setText(text);
+    }
+  }
+  update();
+}
+
+void MainMenu::CheckLanguage() {
+  const std::string& language = state_.settings.InterfaceLanguage;
+  EnglishLang->setChecked(language == "English");
+  FrenchLang->setChecked(language == "French");
+  GermanLang->setChecked(language == "German");
+  ItalianLang->setChecked(language == "Italian");
+  LatinLang->setChecked(language == "Latin");
+  NorwegianLang->setChecked(false);
+  SpanishLang->setChecked(language == "Spanish");
+}
+
+void MainMenu::CheckCaseOrder() {
+  NGDAABOrder->setChecked(state_.settings.CaseOrder == "NGDAAb");
+  NADGABOrder->setChecked(state_.settings.CaseOrder == "NAGDAb");
+}
+
+void MainMenu::CheckDrillOrder() {
+  SequentialOrder->setChecked(state_.settings.DrillOrder == "Sequential");
+  RandomOrder->setChecked(state_.settings.DrillOrder == "Random");
+}
+
+void MainMenu::RunExercise(Exercise which) {
+  bool hides_main_window = true;
+  switch (which) {
+    case Exercise::Declension:
+      ui::ShowHourglass();
+      state_.SyncVowelMark();
+      state_.ExerciseKind = "Declination";
+      break;
+    case Exercise::Conjugation:
+      ui::ShowHourglass();
+      state_.ExerciseKind = "Conjugation";
+      state_.SyncVowelMark();
+      break;
+    case Exercise::Pronouns:
+      ui::ShowHourglass();
+      state_.ExerciseKind = "Pronouns";
+      break;
+    case Exercise::Quiz:
+      ui::ShowHourglass();
+      break;
+    case Exercise::Vocabulary:
+      break;
+    case Exercise::NounQuiz:
+    case Exercise::NounManager:
+    case Exercise::VerbManager:
+    case Exercise::ListEditor:
+      hides_main_window = false;
+      break;
+  }
+  const std::function<void()>& open = openers_[static_cast<int>(which)];
+  if (!open) {
+    ui::ShowArrow();
+    return;
+  }
+  if (hides_main_window) hide();
+  open();
+}
+
+void MainMenu::ToggleSaveSettings() {
+  state_.settings.SaveCurrentSettings = SaveSettings->isChecked() ? kOn : kOff;
+}
+
+void MainMenu::ToggleVowelLength() { SetVowelLength(state_, VowelLengthVal->isChecked()); }
+
+void MainMenu::ToggleSoundEffects() {
+  std::int16_t& sound = state_.settings.SoundEffects;
+  if (sound == kOn) {
+    sound = kOff;
+  } else if (sound == kOff) {
+    sound = kOn;
+    // A device left closed at start-up (sound was off then) would swallow the
+    // confirmation, so it is opened here.
+    if (!MMControl1->IsOpen()) MMControl1->Open();
+    MMControl1->Play();
+  }
+  SoundStatus->setChecked(IsOn(sound));
+}
+
+void MainMenu::ShowDelayDialog() {
+  if (!delay_interval_) delay_interval_ = new DelayInterval(state_, this);
+  delay_interval_->ShowDialog();
+}
+
+void MainMenu::ChooseCaseOrder(const char* order) {
+  state_.settings.CaseOrder = order;
+  CheckCaseOrder();
+}
+
+void MainMenu::ChooseDrillOrder(const char* order) {
+  state_.settings.DrillOrder = order;
+  CheckDrillOrder();
+}
+
+void MainMenu::ChooseLanguage(const char* language) {
+  state_.settings.InterfaceLanguage = language;
+  CheckLanguage();
+  SetMainCaptions();
+}
+
+void MainMenu::ShowHelp() { ui::OpenHelp(state_.folder, 0); }
+
+void MainMenu::ShowAbout() {
+  ui::ShowHourglass();
+  if (!about_) about_ = new About(state_, this);
+  about_->ShowAbout();
+}
+
+bool MainMenu::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) ui::ShowArrow();
+  return QMainWindow::event(event);
+}
+
+void MainMenu::Paint() {
+  state_.conjugation.ParticularTenseMode = 0;
+  ui::LayOutWindow(*this, *BigFrame, kWindowName, state_.settings);
+}
+
+void MainMenu::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  Paint();
+}
+
+void MainMenu::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  state_.conjugation.ParticularTenseMode = 0;
+  ui::RecordWindowModeAndLayOut(*this, *BigFrame, kWindowName, state_.settings);
+}
+
+void MainMenu::ExitProgram() {
+  if (ending_) return;
+  ending_ = true;
+  Settings& settings = state_.settings;
+  if (!isMinimized()) settings.WindowMode = isMaximized() ? 2 : 0;
+  bool written = false;
+  if (IsOn(settings.SaveCurrentSettings)) {
+    written = SaveSettingsFile(state_.File(kSettingsFileName), settings);
+  }
+  if (written && IsOn(settings.SoundEffects)) {
+    MMControl1->SetFile(ui::ToQt(state_.File(kStartUpSound).string()));
+    MMControl1->Open();
+    MMControl1->Play();
+  }
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible()) window->hide();
+  }
+  if (!MMControl1->IsPlaying()) {
+    EndProgram();
+    return;
+  }
+  // The windows are gone; the process waits for the exit sound to be heard.
+  connect(MMControl1, &ui::SoundDevice::Finished, this, &MainMenu::EndProgram);
+  QTimer::singleShot(kExitSoundMilliseconds, this, &MainMenu::EndProgram);
+}
+
+void MainMenu::EndProgram() {
+  if (ended_) return;
+  ended_ = true;
+  ending_ = true;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible()) window->hide();
+  }
+  if (end_program_) {
+    end_program_();
+    return;
+  }
+  QCoreApplication::quit();
+}
+
+void MainMenu::closeEvent(QCloseEvent* event) {
+  event->accept();
+  // Closing the window by any other way than the exit commands ends the program without
+  // writing the settings and without the exit sound.
+  if (!ending_) EndProgram();
+}
+
+}  // namespace verbarium::app

@@ -1,0 +1,171 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+
+#include "app/app_state.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace verbarium::ui {
+class SoundDevice;
+}
+
+namespace verbarium::app {
+
+class About;
+class DelayInterval;
+
+// The exercises and tools the main window opens. Each window plugs itself in with
+// MainMenu::SetExerciseOpener; the main window knows none of them.
+enum class Exercise {
+  Declension,   // DeclensionButton, FileDecl: shows DeclinationChoose
+  Conjugation,  // ConjugationButton, FileConj: shows ConjugationChoose
+  Pronouns,     // PronounButton, FilePron: shows PronounChooser
+  Quiz,         // QuizButton: shows Probatio
+  Vocabulary,   // VocabularyButton, MainVocabulary: shows Vcabtester
+  NounQuiz,     // FileNounQuiz (hidden): shows NounQuiz, the main window stays
+  NounManager,  // FileNounManager (hidden): shows NounHandler
+  VerbManager,  // FileVerbManager (hidden): shows VerbManager
+  ListEditor,   // FileVcabManager (hidden): shows VcabManager
+};
+inline constexpr int kExerciseCount = 9;
+
+// The program's first and central window.
+class MainMenu : public QMainWindow {
+  Q_OBJECT
+ public:
+  // Loads: reads the settings and the lexicon of state.folder, then applies the settings
+  // (menus, window state, captions, start-up sound).
+  explicit MainMenu(AppState& state, QWidget* parent = nullptr);
+  ~MainMenu() override;
+
+  // The command of `which` runs its own steps (pointer, ExerciseKind, VowelMark, hiding the
+  // main window where the exercise replaces it) and then calls `open`. Until an opener is
+  // set the command changes nothing the student can see.
+  void SetExerciseOpener(Exercise which, std::function<void()> open);
+
+  // What the load step found in the files.
+  const StartUpReport& start_up_report() const { return start_up_report_; }
+
+  // Puts the settings into the check marks, the window state, the captions and the sound
+  // device, and asks for the start-up sound.
+  void ApplySettings();
+  // Applies the caption table for InterfaceLanguage; Italian and unknown values change
+  // nothing.
+  void SetMainCaptions();
+
+  // The exit sequence of ExitButton and FileExit.
+  void ExitProgram();
+
+  // How the program ends, after the exit sequence or when the window is closed; by
+  // default the event loop quits. Tests put their own here.
+  void SetProgramEnder(std::function<void()> end) { end_program_ = std::move(end); }
+
+  ui::SoundDevice& sound_device() { return *MMControl1; }
+  // The dialogs, once loaded; nullptr before.
+  DelayInterval* delay_interval() const;
+  About* about() const;
+
+  // The exercise commands, as the buttons and menu entries run them.
+  void RunExercise(Exercise which);
+
+  // Whether the program has ended (all windows hidden, the ender called).
+  bool HasEnded() const { return ended_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildPanel();
+  void BuildMenus();
+  void Paint();
+  void EndProgram();
+
+  // The Options commands.
+  void ToggleSaveSettings();
+  void ToggleVowelLength();
+  void ToggleSoundEffects();
+  void ShowDelayDialog();
+  void ChooseCaseOrder(const char* order);
+  void ChooseDrillOrder(const char* order);
+  void ChooseLanguage(const char* language);
+  void ShowAbout();
+  void ShowHelp();
+  void CheckCaseOrder();
+  void CheckDrillOrder();
+  void CheckLanguage();
+
+  AppState& state_;
+  StartUpReport start_up_report_;
+  std::array<std::function<void()>, kExerciseCount> openers_;
+  std::function<void()> end_program_;
+  bool ending_ = false;  // the exit sequence has begun
+  bool ended_ = false;
+
+  QFrame* BigFrame = nullptr;
+  QFrame* SSPanel1 = nullptr;
+  QLabel* Image1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QFrame* Line2 = nullptr;
+  QFrame* Line3 = nullptr;
+  QFrame* Line4 = nullptr;
+  QFrame* Line5 = nullptr;
+  QLabel* VersionLabel = nullptr;
+  QFrame* Frame2 = nullptr;
+  QPushButton* DeclensionButton = nullptr;
+  QPushButton* ConjugationButton = nullptr;
+  QPushButton* PronounButton = nullptr;
+  QPushButton* VocabularyButton = nullptr;
+  QPushButton* ExitButton = nullptr;
+  QPushButton* QuizButton = nullptr;
+  ui::SoundDevice* MMControl1 = nullptr;
+
+  QMenu* FileChoices = nullptr;
+  QAction* FileDecl = nullptr;
+  QAction* FileConj = nullptr;
+  QAction* FilePron = nullptr;
+  QAction* FileNounQuiz = nullptr;
+  QAction* FileExit = nullptr;
+  QMenu* Config = nullptr;
+  QAction* FileNounManager = nullptr;
+  QAction* FileVerbManager = nullptr;
+  QAction* FileVcabManager = nullptr;
+  QMenu* MainOptions = nullptr;
+  QAction* SaveSettings = nullptr;
+  QAction* VowelLengthVal = nullptr;
+  QAction* SoundStatus = nullptr;
+  QAction* SetDelay = nullptr;
+  QMenu* OptionOrder = nullptr;
+  QMenu* OptionCaseOrder = nullptr;
+  QAction* NGDAABOrder = nullptr;
+  QAction* NADGABOrder = nullptr;
+  QAction* SequentialOrder = nullptr;
+  QAction* RandomOrder = nullptr;
+  QMenu* LangSelection = nullptr;
+  QAction* EnglishLang = nullptr;
+  QAction* FrenchLang = nullptr;
+  QAction* GermanLang = nullptr;
+  QAction* ItalianLang = nullptr;
+  QAction* LatinLang = nullptr;
+  QAction* NorwegianLang = nullptr;
+  QAction* SpanishLang = nullptr;
+  QAction* MainVocabulary = nullptr;
+  QMenu* MainHelp = nullptr;
+  QAction* HELPME = nullptr;
+  QAction* MainABout = nullptr;
+
+  QPointer<DelayInterval> delay_interval_;
+  QPointer<About> about_;
+};
+
+}  // namespace verbarium::app
