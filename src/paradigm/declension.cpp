@@ -17,16 +17,16 @@ using app::Language;
 using EndingColumns = std::array<const char*, kNounClassRows>;
 constexpr std::array<EndingColumns, kCaseSlots> kNounEndingTable = {{
     //       1        2        3         4        5       6       7        8      9
-    {"", "a", "us", "er", "um", "us", "u:", "e:s", "", ""},                           // N sg
-    {"", "ae", "i:", "ri:", "i:", "u:s", "u:s", "e:i:", "is", "is"},                  // G sg
-    {"", "ae", "o:", "ro:", "o:", "ui:", "u:", "e:i:", "i:", "i:"},                   // D sg
-    {"", "am", "um", "rum", "um", "um", "u:", "em", "em", ""},                        // A sg
-    {"", "a:", "o:", "ro:", "o:", "u:", "u:", "e:", "e", "e"},                        // Ab sg
-    {"", "ae", "i:", "ri:", "a", "u:s", "ua", "e:s", "e:s", "a"},                     // N pl
-    {"", "a:rum", "o:rum", "ro:rum", "o:rum", "uum", "uum", "e:rum", "um", "um"},      // G pl
-    {"", "i:s", "i:s", "ri:s", "i:s", "ibus", "ibus", "e:bus", "ibus", "ibus"},       // D pl
-    {"", "a:s", "o:s", "ro:s", "a", "u:s", "ua", "e:s", "e:s", "a"},                  // A pl
-    {"", "i:s", "i:s", "ri:s", "i:s", "ibus", "ibus", "e:bus", "ibus", "ibus"},       // Ab pl
+    {"", "a", "us", "er", "um", "us", "u:", "e:s", "", ""},                        // N sg
+    {"", "ae", "i:", "ri:", "i:", "u:s", "u:s", "e:i:", "is", "is"},               // G sg
+    {"", "ae", "o:", "ro:", "o:", "ui:", "u:", "e:i:", "i:", "i:"},                // D sg
+    {"", "am", "um", "rum", "um", "um", "u:", "em", "em", ""},                     // A sg
+    {"", "a:", "o:", "ro:", "o:", "u:", "u:", "e:", "e", "e"},                     // Ab sg
+    {"", "ae", "i:", "ri:", "a", "u:s", "ua", "e:s", "e:s", "a"},                  // N pl
+    {"", "a:rum", "o:rum", "ro:rum", "o:rum", "uum", "uum", "e:rum", "um", "um"},  // G pl
+    {"", "i:s", "i:s", "ri:s", "i:s", "ibus", "ibus", "e:bus", "ibus", "ibus"},    // D pl
+    {"", "a:s", "o:s", "ro:s", "a", "u:s", "ua", "e:s", "e:s", "a"},               // A pl
+    {"", "i:s", "i:s", "ri:s", "i:s", "ibus", "ibus", "e:bus", "ibus", "ibus"},    // Ab pl
 }};
 
 // Endings that replace the table's for particular noun positions.
@@ -91,14 +91,14 @@ constexpr std::array<TitleRow, kNounClassRows> kTitles = {{
     {"Third Declension:", "Tercera declinación:", "3. Deklination:", "Tertia Declinatio:"},
     {"Third Declension:", "Tercera declinación:", "3. Deklination:", "Tertia Declinatio:"},
 }};
-constexpr TitleRow kNeuterIStemTitle = {"Third Declension (i-stem):",
-                                        "Tercera Declinación (temas en -i):",
-                                        "3. Deklination (i-Stamm):", "Tertia Declinatio (i-radix):"};
+constexpr TitleRow kNeuterIStemTitle = {
+    "Third Declension (i-stem):", "Tercera Declinación (temas en -i):", "3. Deklination (i-Stamm):",
+    "Tertia Declinatio (i-radix):"};
 
 // What a lexicon noun's gloss line puts between its stem and the gender.
 // Classes 1 and 4 leave a blank before the one that opens the gender.
-constexpr std::array<const char*, kNounClassRows> kLineBodies = {"",   "a ", "us", "er", "um ",
-                                                                 "",   "",   "",   "",   ""};
+constexpr std::array<const char*, kNounClassRows> kLineBodies = {"", "a ", "us", "er", "um ",
+                                                                 "", "",   "",   "",   ""};
 
 bool IsBuiltInClass(int noun_class) { return noun_class >= 5 && noun_class <= 7; }
 
@@ -106,11 +106,16 @@ const char* BuiltInGloss(const BuiltInNoun& noun, Language language) {
   switch (language) {
     case Language::English:
     case Language::French:
-    case Language::Italian: return noun.english;
-    case Language::Spanish: return noun.spanish;
-    case Language::German: return noun.german;
-    case Language::Latin: return noun.latin;
-    case Language::Unknown: break;
+    case Language::Italian:
+      return noun.english;
+    case Language::Spanish:
+      return noun.spanish;
+    case Language::German:
+      return noun.german;
+    case Language::Latin:
+      return noun.latin;
+    case Language::Unknown:
+      break;
   }
   return nullptr;
 }
@@ -119,12 +124,17 @@ const char* BuiltInGloss(const BuiltInNoun& noun, Language language) {
 const std::string* LexiconTranslation(const app::NounEntry& noun, Language language) {
   switch (language) {
     case Language::English:
-    case Language::Italian: return &noun.EnglNTrans;
-    case Language::French: return &noun.FrenNTrans;
-    case Language::Spanish: return &noun.SpanNTrans;
-    case Language::German: return &noun.GermNTrans;
+    case Language::Italian:
+      return &noun.EnglNTrans;
+    case Language::French:
+      return &noun.FrenNTrans;
+    case Language::Spanish:
+      return &noun.SpanNTrans;
+    case Language::German:
+      return &noun.GermNTrans;
     case Language::Latin:
-    case Language::Unknown: break;
+    case Language::Unknown:
+      break;
   }
   return nullptr;
 }
@@ -171,8 +181,8 @@ void SetTitle(DeclensionTables& tables, int noun_class, bool i_stem, Language la
 // built-in nouns, and for classes 6 and 7 no more than their built-in lists hold.
 int DrawCount(const app::Lexicon& lexicon, int noun_class) {
   if (noun_class == 5) return BuiltInNouns(5).count;
-  const int count = std::clamp<int>(lexicon.NounCount[noun_class], 0,
-                                    app::Lexicon::NounCapacity(noun_class));
+  const int count =
+      std::clamp<int>(lexicon.NounCount[noun_class], 0, app::Lexicon::NounCapacity(noun_class));
   if (IsBuiltInClass(noun_class)) return std::min(count, BuiltInNouns(noun_class).count);
   return count;
 }
@@ -204,10 +214,14 @@ bool UsesSecondaryStem(int noun_class, int slot) {
 
 BuiltInNounList BuiltInNouns(int noun_class) {
   switch (noun_class) {
-    case 5: return {kFourthMasculine.data(), static_cast<int>(kFourthMasculine.size())};
-    case 6: return {kFourthNeuter.data(), static_cast<int>(kFourthNeuter.size())};
-    case 7: return {kFifth.data(), static_cast<int>(kFifth.size())};
-    default: return {};
+    case 5:
+      return {kFourthMasculine.data(), static_cast<int>(kFourthMasculine.size())};
+    case 6:
+      return {kFourthNeuter.data(), static_cast<int>(kFourthNeuter.size())};
+    case 7:
+      return {kFifth.data(), static_cast<int>(kFifth.size())};
+    default:
+      return {};
   }
 }
 
@@ -219,11 +233,16 @@ const char* DeclensionTitleFor(int noun_class, bool i_stem, Language language) {
       if (noun_class == 1) return kFirstTitleFrench;
       return row.english;
     case Language::English:
-    case Language::Italian: return row.english;
-    case Language::Spanish: return row.spanish;
-    case Language::German: return row.german;
-    case Language::Latin: return row.latin;
-    case Language::Unknown: break;
+    case Language::Italian:
+      return row.english;
+    case Language::Spanish:
+      return row.spanish;
+    case Language::German:
+      return row.german;
+    case Language::Latin:
+      return row.latin;
+    case Language::Unknown:
+      break;
   }
   return nullptr;
 }
@@ -241,8 +260,8 @@ void BuildDeclensionTable(app::AppState& state) {
       endings[slot] = WithVowelMark(kNounEndingTable[slot][c], mark);
     }
 
-    const int lexicon_count = std::clamp<int>(lexicon.NounCount[c], 0,
-                                              app::Lexicon::NounCapacity(c));
+    const int lexicon_count =
+        std::clamp<int>(lexicon.NounCount[c], 0, app::Lexicon::NounCapacity(c));
     if (IsBuiltInClass(c)) {
       BuildBuiltInClass(tables, c, language, mark);
     } else {

@@ -15,7 +15,7 @@ namespace verbarium::paradigm {
 // 1 first, 2 second -us, 3 second -er, 4 second neuter, 5 fourth -us,
 // 6 fourth neuter, 7 fifth, 8 third masculine/feminine, 9 third neuter.
 inline constexpr int kNounClassRows = 10;
-inline constexpr int kCaseSlots = 10;       // 0..4 singular N G D A Ab, 5..9 plural
+inline constexpr int kCaseSlots = 10;         // 0..4 singular N G D A Ab, 5..9 plural
 inline constexpr int kNounPositionRows = 21;  // noun positions 1..20
 
 // The one place where a case (0 nominative .. 4 ablative) and a number become a slot.

@@ -17,44 +17,35 @@ struct StemRule {
 // Words the endings cannot tell, tried first so that ius and rus are not taken for
 // corpus, and genus is not taken for tempus.
 constexpr std::array<StemRule, 27> kWholeWords = {{
-    {"cor", 0, "d"},       // cor, cordis
-    {"lac", 0, "t"},       // lac, lactis
-    {"iter", 2, "iner"},   // iter, itineris
-    {"os", 0, "s"},        // os, ossis (bone; the mouth, o:s o:ris, is not guessed)
-    {"mel", 0, "l"},       // mel, mellis
-    {"far", 0, "r"},       // far, farris
-    {"ius", 1, "r"},       // iu:s, iu:ris
-    {"rus", 1, "r"},       // ru:s, ru:ris
-    {"aes", 1, "r"},       // aes, aeris
-    {"vas", 0, ""},        // va:s, va:sis
-    {"nectar", 0, ""},     // nectar, nectaris: short, unlike the -ar nouns below
-    {"robur", 2, "or"},    // ro:bur, ro:boris
-    {"ebur", 2, "or"},     // ebur, eboris
-    {"femur", 2, "or"},    // femur, femoris
-    {"genus", 2, "er"},    // the -us nouns with an e-stem: genus, generis
-    {"opus", 2, "er"},
-    {"onus", 2, "er"},
-    {"vulnus", 2, "er"},
-    {"scelus", 2, "er"},
-    {"sidus", 2, "er"},
-    {"foedus", 2, "er"},
-    {"funus", 2, "er"},
-    {"latus", 2, "er"},
-    {"pondus", 2, "er"},
-    {"munus", 2, "er"},
-    {"olus", 2, "er"},
-    {"ulcus", 2, "er"},
+    {"cor", 0, "d"},      // cor, cordis
+    {"lac", 0, "t"},      // lac, lactis
+    {"iter", 2, "iner"},  // iter, itineris
+    {"os", 0, "s"},       // os, ossis (bone; the mouth, o:s o:ris, is not guessed)
+    {"mel", 0, "l"},      // mel, mellis
+    {"far", 0, "r"},      // far, farris
+    {"ius", 1, "r"},      // iu:s, iu:ris
+    {"rus", 1, "r"},      // ru:s, ru:ris
+    {"aes", 1, "r"},      // aes, aeris
+    {"vas", 0, ""},       // va:s, va:sis
+    {"nectar", 0, ""},    // nectar, nectaris: short, unlike the -ar nouns below
+    {"robur", 2, "or"},   // ro:bur, ro:boris
+    {"ebur", 2, "or"},    // ebur, eboris
+    {"femur", 2, "or"},   // femur, femoris
+    {"genus", 2, "er"},   // the -us nouns with an e-stem: genus, generis
+    {"opus", 2, "er"},   {"onus", 2, "er"},   {"vulnus", 2, "er"}, {"scelus", 2, "er"},
+    {"sidus", 2, "er"},  {"foedus", 2, "er"}, {"funus", 2, "er"},  {"latus", 2, "er"},
+    {"pondus", 2, "er"}, {"munus", 2, "er"},  {"olus", 2, "er"},   {"ulcus", 2, "er"},
 }};
 
 // Endings, tried in this order on every other nominative.
 constexpr std::array<StemRule, 7> kEndings = {{
-    {"men", 2, "in"},   // no:men, no:minis
-    {"us", 2, "or"},    // corpus, corporis
-    {"e", 1, ""},       // mare, maris
-    {"al", 2, "a:l"},   // animal, anima:lis
-    {"ar", 2, "a:r"},   // exemplar, exempla:ris
-    {"ut", 2, "it"},    // caput, capitis
-    {"ma", 0, "t"},     // poe:ma, poe:matis
+    {"men", 2, "in"},  // no:men, no:minis
+    {"us", 2, "or"},   // corpus, corporis
+    {"e", 1, ""},      // mare, maris
+    {"al", 2, "a:l"},  // animal, anima:lis
+    {"ar", 2, "a:r"},  // exemplar, exempla:ris
+    {"ut", 2, "it"},   // caput, capitis
+    {"ma", 0, "t"},    // poe:ma, poe:matis
 }};
 
 std::string WithoutColons(std::string_view text) {
@@ -65,8 +56,7 @@ std::string WithoutColons(std::string_view text) {
   return bare;
 }
 
-std::string Apply(const StemRule& rule, std::string_view nominative,
-                  std::string_view vowel_mark) {
+std::string Apply(const StemRule& rule, std::string_view nominative, std::string_view vowel_mark) {
   std::size_t end = nominative.size();
   for (int dropped = 0; dropped < rule.drop && end > 0;) {
     if (nominative[--end] != ':') ++dropped;

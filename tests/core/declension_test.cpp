@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -110,6 +112,7 @@ TEST(BuildDeclensionTable, DeclinesEveryClassInBothVowelLengthSettings) {
     bool shown;
     Forms forms;
   };
+  // clang-format off
   const Case cases[] = {
       {"puell", 1, 1, true,
        {"puella", "puellae", "puellae", "puellam", "puella:", "puellae", "puella:rum", "puelli:s",
@@ -188,6 +191,7 @@ TEST(BuildDeclensionTable, DeclinesEveryClassInBothVowelLengthSettings) {
        {"animal", "animalis", "animali", "animal", "animali", "animalia", "animalium",
         "animalibus", "animalia", "animalibus"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     NounState s(c.shown);
     s.Build({{c.noun_class, c.position}});
@@ -313,11 +317,10 @@ TEST(BuildDeclensionTable, AGeneratorStuckOnAnUndrilledPositionDoesNotHang) {
 }
 
 TEST(BuildDeclensionTable, ClassFiveYieldsEachBuiltInNoun) {
-  const std::array<const char*, 5> nominatives = {"fru:ctus", "manus", "metus", "passus",
-                                                  "versus"};
-  const std::array<const char*, 5> lines = {
-      "fru:ctus -us (m) = fruit", "manus -us (f) = hand", "metus -us (m) = fear",
-      "passus -us (m) = step", "versus -us (m) = a verse"};
+  const std::array<const char*, 5> nominatives = {"fru:ctus", "manus", "metus", "passus", "versus"};
+  const std::array<const char*, 5> lines = {"fru:ctus -us (m) = fruit", "manus -us (f) = hand",
+                                            "metus -us (m) = fear", "passus -us (m) = step",
+                                            "versus -us (m) = a verse"};
   for (int position = 1; position <= 5; ++position) {
     NounState s(true);
     ASSERT_EQ(s.state.lexicon.NounCount[5], 0);
@@ -407,9 +410,8 @@ TEST(DeclensionTitles, EveryClassInEveryLanguage) {
         "3. Deklination:", "3. Deklination:"}},
       {Language::Latin,
        {"Tertia Declinatio (i-radix):", "Prima Declinatio:", "Secunda Declinatio:",
-        "Secunda Declinatio:", "Secunda Declinatio:", "Quarta Declinatio:",
-        "Quarta Declinatio:", "Quinta Declinatio:", "Tertia Declinatio:",
-        "Tertia Declinatio:"}},
+        "Secunda Declinatio:", "Secunda Declinatio:", "Quarta Declinatio:", "Quarta Declinatio:",
+        "Quinta Declinatio:", "Tertia Declinatio:", "Tertia Declinatio:"}},
   };
   for (const Row& row : rows) {
     const std::string language = app::LanguageName(row.language);
@@ -447,29 +449,64 @@ TEST(TransGendLines, TheChosenNounsLineInEveryLanguage) {
   };
   const Row rows[] = {
       {"English",
-       {{1, "puella  (f) = girl"}, {2, "hortus (m) = garden"}, {3, "ager (m) = field"},
-        {4, "do:num  (n) = gift"}, {8, "sermo (m) = speech"}, {9, "corpus (n) = body"},
-        {5, "fru:ctus -us (m) = fruit"}, {6, "cornu -us (n) = horn"}, {7, "res (f) = thing"}}},
+       {{1, "puella  (f) = girl"},
+        {2, "hortus (m) = garden"},
+        {3, "ager (m) = field"},
+        {4, "do:num  (n) = gift"},
+        {8, "sermo (m) = speech"},
+        {9, "corpus (n) = body"},
+        {5, "fru:ctus -us (m) = fruit"},
+        {6, "cornu -us (n) = horn"},
+        {7, "res (f) = thing"}}},
       {"Italian",
-       {{1, "puella  (f) = girl"}, {2, "hortus (m) = garden"}, {3, "ager (m) = field"},
-        {4, "do:num  (n) = gift"}, {8, "sermo (m) = speech"}, {9, "corpus (n) = body"},
-        {5, "fru:ctus -us (m) = fruit"}, {6, "cornu -us (n) = horn"}, {7, "res (f) = thing"}}},
+       {{1, "puella  (f) = girl"},
+        {2, "hortus (m) = garden"},
+        {3, "ager (m) = field"},
+        {4, "do:num  (n) = gift"},
+        {8, "sermo (m) = speech"},
+        {9, "corpus (n) = body"},
+        {5, "fru:ctus -us (m) = fruit"},
+        {6, "cornu -us (n) = horn"},
+        {7, "res (f) = thing"}}},
       {"French",
-       {{1, "puella  (f) = fille"}, {2, "hortus (m) = jardin"}, {3, "ager (m) = champ"},
-        {4, "do:num  (n) = cadeau"}, {8, "sermo (m) = discours"}, {9, "corpus (n) = corps"},
-        {5, "fru:ctus -us (m) = fruit"}, {6, "cornu -us (n) = horn"}, {7, "res (f) = thing"}}},
+       {{1, "puella  (f) = fille"},
+        {2, "hortus (m) = jardin"},
+        {3, "ager (m) = champ"},
+        {4, "do:num  (n) = cadeau"},
+        {8, "sermo (m) = discours"},
+        {9, "corpus (n) = corps"},
+        {5, "fru:ctus -us (m) = fruit"},
+        {6, "cornu -us (n) = horn"},
+        {7, "res (f) = thing"}}},
       {"Spanish",
-       {{1, "puella  (f) = niña"}, {2, "hortus (m) = jardín"}, {3, "ager (m) = campo"},
-        {4, "do:num  (n) = regalo"}, {8, "sermo (m) = discurso"}, {9, "corpus (n) = cuerpo"},
-        {5, "fru:ctus -us (m) = fruto"}, {6, "cornu -us (n) = cuerno"}, {7, "res (f) = cosa"}}},
+       {{1, "puella  (f) = niña"},
+        {2, "hortus (m) = jardín"},
+        {3, "ager (m) = campo"},
+        {4, "do:num  (n) = regalo"},
+        {8, "sermo (m) = discurso"},
+        {9, "corpus (n) = cuerpo"},
+        {5, "fru:ctus -us (m) = fruto"},
+        {6, "cornu -us (n) = cuerno"},
+        {7, "res (f) = cosa"}}},
       {"German",
-       {{1, "puella  (f) = Mädchen"}, {2, "hortus (m) = Garten"}, {3, "ager (m) = Acker"},
-        {4, "do:num  (n) = Geschenk"}, {8, "sermo (m) = Rede"}, {9, "corpus (n) = Körper"},
-        {5, "fru:ctus -us (m) = Obst"}, {6, "cornu -us (n) = Horn"},
+       {{1, "puella  (f) = Mädchen"},
+        {2, "hortus (m) = Garten"},
+        {3, "ager (m) = Acker"},
+        {4, "do:num  (n) = Geschenk"},
+        {8, "sermo (m) = Rede"},
+        {9, "corpus (n) = Körper"},
+        {5, "fru:ctus -us (m) = Obst"},
+        {6, "cornu -us (n) = Horn"},
         {7, "res (f) = Ding, Sache"}}},
       {"Latin",
-       {{1, "puella  (f)"}, {2, "hortus (m)"}, {3, "ager (m)"}, {4, "do:num  (n)"},
-        {8, "sermo (m)"}, {9, "corpus (n)"}, {5, "fru:ctus -us (m)"}, {6, "cornu -us (n)"},
+       {{1, "puella  (f)"},
+        {2, "hortus (m)"},
+        {3, "ager (m)"},
+        {4, "do:num  (n)"},
+        {8, "sermo (m)"},
+        {9, "corpus (n)"},
+        {5, "fru:ctus -us (m)"},
+        {6, "cornu -us (n)"},
         {7, "res (f)"}}},
   };
   for (const Row& row : rows) {
@@ -506,13 +543,12 @@ TEST(TransGendLines, BuiltInNounsCarryTheirOwnGlosses) {
       {7, 5, "species (f) = sight; beauty", "species (f) = visión, belleza",
        "species (f) = Sicht, Schönheit", "species (f)"},
       {7, 6, "quies (f) = quiet", "quies (f) = quietud", "quies (f) = Ruhe", "quies (f)"},
-      {7, 7, "requies (f) = rest", "requies (f) = descanso", "requies (f) = Rast",
-       "requies (f)"},
+      {7, 7, "requies (f) = rest", "requies (f) = descanso", "requies (f) = Rast", "requies (f)"},
   };
   for (const Row& row : rows) {
     const std::pair<const char*, const char*> languages[] = {
         {"English", row.english}, {"French", row.english}, {"Italian", row.english},
-        {"Spanish", row.spanish}, {"German", row.german},   {"Latin", row.latin}};
+        {"Spanish", row.spanish}, {"German", row.german},  {"Latin", row.latin}};
     for (const auto& [language, line] : languages) {
       NounState s(false, language);
       s.Build({{row.noun_class, row.position}});
@@ -540,6 +576,137 @@ TEST(BuiltInNouns, ListsTheFourthAndFifthDeclensionNounsInOrder) {
   const std::array<const char*, 7> fifth = {"r", "di", "sp", "fid", "speci", "qui", "requi"};
   for (int i = 0; i < 7; ++i) EXPECT_STREQ(BuiltInNouns(7).nouns[i].stem, fifth[i]);
   EXPECT_STREQ(BuiltInNouns(5).nouns[0].stem, "fru:ct");
+}
+
+// The shipped lexicon, read as the program reads it at start-up.
+struct ShippedNouns {
+  explicit ShippedNouns(bool shown) : state(".", std::make_unique<ScriptedRandom>()) {
+    state.settings.ShowVowelLength = shown ? app::kOn : app::kOff;
+    state.SyncVowelMark();
+    failure = app::ReadNounLexicon(std::filesystem::path(VERBARIUM_SOURCE_DATA_DIR) / "nouns.cfg",
+                                   shown, state.lexicon);
+  }
+  // Builds with class `noun_class` drawn at `position` (the others at 1).
+  void Build(int noun_class, int position) {
+    state.random = std::make_unique<ScriptedRandom>();
+    auto& random = dynamic_cast<ScriptedRandom&>(*state.random);
+    for (int c : kDeclensionBuildOrder) {
+      const int count = c == 5 ? 5 : std::max<int>(state.lexicon.NounCount[c], 1);
+      random.Push(ScriptedRandom::For((c == noun_class ? position : 1) - 1, count));
+    }
+    BuildDeclensionTable(state);
+  }
+  app::AppState state;
+  app::LexiconReadResult failure;
+};
+
+TEST(ShippedNouns, ReadCompletelyWithTheirDeclaredCounts) {
+  for (const bool shown : {true, false}) {
+    ShippedNouns shipped(shown);
+    ASSERT_FALSE(shipped.failure) << shipped.failure->reason;
+    const std::map<int, int> counts = {{1, 16}, {2, 15}, {8, 10}, {3, 12},
+                                       {4, 15}, {9, 15}, {6, 2},  {7, 7}};
+    for (const auto& [c, count] : counts) {
+      EXPECT_EQ(shipped.state.lexicon.NounCount[c], count) << "class " << c;
+      for (int position = 1; position <= count; ++position) {
+        const NounEntry& noun = shipped.state.lexicon.Nouns[c][position];
+        EXPECT_TRUE(noun.Gender == "m" || noun.Gender == "f" || noun.Gender == "n")
+            << c << "/" << position;
+        EXPECT_FALSE(noun.MainStem.empty()) << c << "/" << position;
+        EXPECT_EQ(noun.SecondaryStem.empty(), c != 8) << c << "/" << position;
+        for (const std::string* translation :
+             {&noun.EnglNTrans, &noun.SpanNTrans, &noun.FrenNTrans, &noun.GermNTrans}) {
+          EXPECT_FALSE(translation->empty()) << c << "/" << position;
+        }
+      }
+    }
+    EXPECT_EQ(shipped.state.lexicon.NounCount[5], 0);
+  }
+}
+
+TEST(ShippedNouns, HoldTheNounsThePositionRulesExpect) {
+  ShippedNouns shipped(true);
+  const app::Lexicon& lexicon = shipped.state.lexicon;
+  EXPECT_TRUE(lexicon.Nouns[1][8].MainStem == "de" || lexicon.Nouns[1][8].MainStem == "fi:li");
+  EXPECT_EQ(lexicon.Nouns[9][4].MainStem, "mare");
+  EXPECT_EQ(lexicon.Nouns[9][5].MainStem, "animal");
+  EXPECT_EQ(lexicon.Nouns[6][1].MainStem, "corn");
+  EXPECT_EQ(lexicon.Nouns[6][2].MainStem, "gen");
+  const std::array<const char*, 7> fifth = {"r", "di", "sp", "fid", "speci", "qui", "requi"};
+  for (int position = 1; position <= 7; ++position) {
+    EXPECT_EQ(lexicon.Nouns[7][position].MainStem, fifth[position - 1]);
+  }
+  // Positions 6 to 9 of class 8 are i-stems: their genitive plural is not stem + um.
+  const std::array<const char*, 4> i_stems = {"ci:v", "urb", "mont", "na:v"};
+  for (int position = 6; position <= 9; ++position) {
+    EXPECT_EQ(lexicon.Nouns[8][position].SecondaryStem, i_stems[position - 6]);
+  }
+  // The quoted translation with a comma is one field.
+  EXPECT_EQ(lexicon.Nouns[7][5].EnglNTrans, "sight, beauty");
+}
+
+TEST(ShippedNouns, EveryNounDeclinesRight) {
+  struct Noun {
+    int noun_class;
+    int position;
+    const char* nominative;
+    const char* genitive;
+    const char* nominative_plural;
+    const char* genitive_plural;
+  };
+  // Vowel length shown; the hidden forms are the same without colons.
+  const Noun nouns[] = {
+      {9, 1, "corpus", "corporis", "corpora", "corporum"},
+      {9, 2, "no:men", "no:minis", "no:mina", "no:minum"},
+      {9, 3, "tempus", "temporis", "tempora", "temporum"},
+      {9, 4, "mare", "maris", "maria", "marium"},
+      {9, 5, "animal", "anima:lis", "anima:lia", "anima:lium"},
+      {9, 6, "caput", "capitis", "capita", "capitum"},
+      {9, 7, "flu:men", "flu:minis", "flu:mina", "flu:minum"},
+      {9, 8, "opus", "operis", "opera", "operum"},
+      {9, 9, "genus", "generis", "genera", "generum"},
+      {9, 10, "iter", "itineris", "itinera", "itinerum"},
+      {9, 11, "carmen", "carminis", "carmina", "carminum"},
+      {9, 12, "iu:s", "iu:ris", "iu:ra", "iu:rum"},
+      {9, 13, "vulnus", "vulneris", "vulnera", "vulnerum"},
+      {9, 14, "li:tus", "li:toris", "li:tora", "li:torum"},
+      {9, 15, "scelus", "sceleris", "scelera", "scelerum"},
+      {8, 1, "sermo:", "sermo:nis", "sermo:ne:s", "sermo:num"},
+      {8, 2, "re:x", "re:gis", "re:ge:s", "re:gum"},
+      {8, 3, "mi:les", "mi:litis", "mi:lite:s", "mi:litum"},
+      {8, 4, "ma:ter", "ma:tris", "ma:tre:s", "ma:trum"},
+      {8, 5, "vo:x", "vo:cis", "vo:ce:s", "vo:cum"},
+      {8, 10, "homo:", "hominis", "homine:s", "hominum"},
+      {3, 1, "ager", "agri:", "agri:", "agro:rum"},
+      {3, 2, "magister", "magistri:", "magistri:", "magistro:rum"},
+      {3, 3, "liber", "libri:", "libri:", "libro:rum"},
+      {3, 4, "aper", "apri:", "apri:", "apro:rum"},
+      {3, 5, "faber", "fabri:", "fabri:", "fabro:rum"},
+      {3, 6, "minister", "ministri:", "ministri:", "ministro:rum"},
+      {3, 7, "culter", "cultri:", "cultri:", "cultro:rum"},
+      {3, 8, "arbiter", "arbitri:", "arbitri:", "arbitro:rum"},
+      {3, 9, "cancer", "cancri:", "cancri:", "cancro:rum"},
+      {3, 10, "coluber", "colubri:", "colubri:", "colubro:rum"},
+      {3, 11, "auster", "austri:", "austri:", "austro:rum"},
+      {3, 12, "onager", "onagri:", "onagri:", "onagro:rum"},
+      {1, 8, "dea", "deae", "deae", "dea:rum"},
+  };
+  for (const bool shown : {true, false}) {
+    ShippedNouns shipped(shown);
+    ASSERT_FALSE(shipped.failure);
+    for (const Noun& noun : nouns) {
+      shipped.Build(noun.noun_class, noun.position);
+      const CaseRow& forms = shipped.state.declension.NounForms[noun.noun_class];
+      const std::array<const char*, 4> expected = {noun.nominative, noun.genitive,
+                                                   noun.nominative_plural, noun.genitive_plural};
+      const std::array<int, 4> slots = {0, 1, 5, 6};
+      for (int i = 0; i < 4; ++i) {
+        std::string form = expected[i];
+        app::StripOutColons(form, shown);
+        EXPECT_EQ(forms[slots[i]], form) << noun.nominative << (shown ? " shown" : " hidden");
+      }
+    }
+  }
 }
 
 }  // namespace
