@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <map>
+#include <vector>
 #include <cstdio>
 #include <string>
 
@@ -124,7 +126,70 @@ TEST(LexiconTool, ReportsMissingFilesAndUsageErrors) {
 TEST(LexiconTool, ShippedDataReadsCompletely) {
   const ToolRun run = RunTool(std::string("check '") + VERBARIUM_SOURCE_DATA_DIR + "'");
   EXPECT_EQ(run.status, 0) << run.out;
-  EXPECT_EQ(run.out.find("missing"), run.out.rfind("grammix.ini: missing")) << run.out;
+  for (const char* file : {"verbs.cfg", "nouns.cfg", "ll-vcab.lst"}) {
+    EXPECT_NE(run.out.find(std::string(file) + ": read completely"), std::string::npos) << run.out;
+  }
+}
+
+}  // namespace
+}  // namespace verbarium
+
+namespace verbarium {
+namespace {
+
+// Lines of tab-separated output, as fields.
+std::vector<std::vector<std::string>> Rows(const std::string& out) {
+  std::vector<std::vector<std::string>> rows;
+  std::size_t start = 0;
+  while (start < out.size()) {
+    const std::size_t end = out.find('\n', start);
+    std::string line = out.substr(start, end - start);
+    std::vector<std::string> fields;
+    std::size_t f = 0;
+    while (true) {
+      const std::size_t tab = line.find('\t', f);
+      fields.push_back(line.substr(f, tab - f));
+      if (tab == std::string::npos) break;
+      f = tab + 1;
+    }
+    rows.push_back(std::move(fields));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return rows;
+}
+
+TEST(LexiconTool, VerbsPrintsEveryVerbWithAllItsSlots) {
+  const std::string data = std::string("'") + VERBARIUM_SOURCE_DATA_DIR + "'";
+  const ToolRun plain = RunTool("verbs " + data);
+  ASSERT_EQ(plain.status, 0);
+  std::map<std::pair<std::string, std::string>, int> slots;
+  std::map<std::string, std::string> first_verb;  // "conjugation slot" -> form, position 1
+  for (const auto& row : Rows(plain.out)) {
+    ASSERT_EQ(row.size(), 4u);
+    ++slots[{row[0], row[1]}];
+    if (row[1] == "1" || row[1] == "0") first_verb[row[0] + " " + row[2]] = row[3];
+  }
+  for (const auto& [verb, count] : slots) EXPECT_EQ(count, 126) << verb.first << " " << verb.second;
+  EXPECT_EQ(slots.size(), 14u + 14 + 14 + 13 + 14 + 3);
+  EXPECT_EQ(first_verb["1 1"], "amo");
+  EXPECT_EQ(first_verb["1 24"], "amaverunt");
+  EXPECT_EQ(first_verb["3 62"], "duc");   // the bare imperative
+  EXPECT_EQ(first_verb["6 1"], "sum");
+
+  const ToolRun marked = RunTool("verbs " + data + " --vowel-length");
+  ASSERT_EQ(marked.status, 0);
+  EXPECT_NE(marked.out.find("1\t1\t19\tama:vi:\n"), std::string::npos);
+  EXPECT_NE(marked.out.find("3\t1\t62\tdu:c\n"), std::string::npos);
+}
+
+TEST(LexiconTool, PronounsPrintsTheHundredFiftyCells) {
+  const ToolRun run = RunTool("pronouns --vowel-length");
+  ASSERT_EQ(run.status, 0);
+  const auto rows = Rows(run.out);
+  EXPECT_EQ(rows.size(), 150u);
+  EXPECT_EQ(rows.front(), (std::vector<std::string>{"1", "1", "ego"}));
+  EXPECT_NE(RunTool("pronouns").out.find("1\t4\tme\n"), std::string::npos);
 }
 
 }  // namespace

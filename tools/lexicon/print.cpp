@@ -4,6 +4,7 @@
 #include "app/app_state.h"
 #include "commands.h"
 #include "paradigm/conjugation.h"
+#include "paradigm/pronouns.h"
 
 namespace verbarium::tools {
 namespace {
@@ -79,6 +80,17 @@ int PrintVerbs(const fs::path& folder, bool vowel_length, std::ostream& out) {
 }
 
 int PrintNouns(const fs::path&, bool, std::ostream&) { return 1; }
-int PrintPronouns(bool, std::ostream&) { return 1; }
+int PrintPronouns(bool vowel_length, std::ostream& out) {
+  app::AppState state(".", std::make_unique<app::ScriptedRandom>());
+  state.settings.ShowVowelLength = vowel_length ? app::kOn : app::kOff;
+  state.SyncVowelMark();
+  paradigm::BuildPronounTable(state);
+  for (int column = 1; column <= paradigm::kPronounColumnCount; ++column) {
+    for (int row = 1; row <= paradigm::kPronounRowCount; ++row) {
+      out << column << '\t' << row << '\t' << state.pronouns.PronounForms[column][row] << '\n';
+    }
+  }
+  return 0;
+}
 
 }  // namespace verbarium::tools
