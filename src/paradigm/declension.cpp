@@ -43,7 +43,6 @@ constexpr std::array<EndingOverride, 4> kNeuterIStemEndings = {
 bool IsNeuterIStemPosition(int position) { return position == 4 || position == 5; }
 
 // Class 8 positions 6 to 9 hold nouns that do not decline on their two stems.
-bool IsUndrilledThirdPosition(int position) { return position >= 6 && position <= 9; }
 // A generator that keeps landing there must not hang the build.
 constexpr int kMaxClass8Redraws = 1000;
 
@@ -177,21 +176,11 @@ void SetTitle(DeclensionTables& tables, int noun_class, bool i_stem, Language la
   }
 }
 
-// The count a class draws from: the lexicon's (at most its capacity), class 5's five
-// built-in nouns, and for classes 6 and 7 no more than their built-in lists hold.
-int DrawCount(const app::Lexicon& lexicon, int noun_class) {
-  if (noun_class == 5) return BuiltInNouns(5).count;
-  const int count =
-      std::clamp<int>(lexicon.NounCount[noun_class], 0, app::Lexicon::NounCapacity(noun_class));
-  if (IsBuiltInClass(noun_class)) return std::min(count, BuiltInNouns(noun_class).count);
-  return count;
-}
-
 int DrawPosition(app::Random* random, int noun_class, int count) {
   if (random == nullptr) return 1;
   int position = random->DrawPosition(count);
   if (noun_class == 8) {
-    for (int redraw = 0; IsUndrilledThirdPosition(position); ++redraw) {
+    for (int redraw = 0; !IsAskedPosition(8, position); ++redraw) {
       if (redraw == kMaxClass8Redraws) return 1;
       position = random->DrawPosition(count);
     }
@@ -211,6 +200,18 @@ bool UsesSecondaryStem(int noun_class, int slot) {
 }
 
 }  // namespace
+
+int NounDrawCount(const app::Lexicon& lexicon, int noun_class) {
+  if (noun_class == 5) return BuiltInNouns(5).count;
+  const int count =
+      std::clamp<int>(lexicon.NounCount[noun_class], 0, app::Lexicon::NounCapacity(noun_class));
+  if (IsBuiltInClass(noun_class)) return std::min(count, BuiltInNouns(noun_class).count);
+  return count;
+}
+
+bool IsAskedPosition(int noun_class, int position) {
+  return noun_class != 8 || position < 6 || position > 9;
+}
 
 BuiltInNounList BuiltInNouns(int noun_class) {
   switch (noun_class) {
@@ -268,7 +269,7 @@ void BuildDeclensionTable(app::AppState& state) {
       BuildLexiconLines(tables, lexicon, c, lexicon_count, language);
     }
 
-    const int position = DrawPosition(state.random.get(), c, DrawCount(lexicon, c));
+    const int position = DrawPosition(state.random.get(), c, NounDrawCount(lexicon, c));
     tables.NounPosition[c] = position;
     const bool i_stem = c == 9 && IsNeuterIStemPosition(position);
     SetTitle(tables, c, i_stem, language);

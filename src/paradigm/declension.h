@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/language.h"
+#include "app/lexicon.h"
 
 namespace verbarium::app {
 struct AppState;
@@ -59,6 +60,12 @@ struct DeclensionTables {
 // through state.random and applies the position rules; finally composes NounForms.
 // Reads state.lexicon and state.settings; writes state.declension only.
 void BuildDeclensionTable(app::AppState& state);
+
+// The count a class draws from: the lexicon's (at most its capacity), class 5's five
+// built-in nouns, and for classes 6 and 7 no more than their built-in lists hold.
+int NounDrawCount(const app::Lexicon& lexicon, int noun_class);
+// Whether a drawn position is kept: class 8 positions 6 to 9 are drawn again.
+bool IsAskedPosition(int noun_class, int position);
 
 // The built-in nouns of classes 5, 6 and 7 (five, two and seven).
 struct BuiltInNoun {

@@ -183,6 +183,32 @@ TEST(LexiconTool, VerbsPrintsEveryVerbWithAllItsSlots) {
   EXPECT_NE(marked.out.find("3\t1\t62\tdu:c\n"), std::string::npos);
 }
 
+TEST(LexiconTool, NounsPrintsWhatTheDeclensionDrillAsks) {
+  const std::string data = std::string("'") + VERBARIUM_SOURCE_DATA_DIR + "'";
+  const ToolRun run = RunTool("nouns " + data + " --vowel-length");
+  ASSERT_EQ(run.status, 0);
+  std::map<std::string, std::string> cell;  // "class position slot" -> form
+  std::map<std::string, int> positions;      // class -> nouns printed
+  for (const auto& row : Rows(run.out)) {
+    ASSERT_EQ(row.size(), 4u);
+    cell[row[0] + " " + row[1] + " " + row[2]] = row[3];
+    if (row[2] == "gloss") ++positions[row[0]];
+  }
+  // Class 8 never asks positions 6 to 9; the built-in classes ask their own nouns.
+  EXPECT_EQ(positions["8"], 6);
+  EXPECT_EQ(positions["5"], 5);
+  EXPECT_EQ(cell.count("8 7 0"), 0u);
+  EXPECT_EQ(cell["8 10 gloss"].empty(), false);
+  EXPECT_EQ(cell["1 8 9"], "dea:bus");
+  EXPECT_EQ(cell["5 1 2"], "fru:ctui:");
+  EXPECT_EQ(cell["5 1 gloss"], "fru:ctus -us (m) = fruit");
+  EXPECT_EQ(cell["9 4 5"], "maria");
+  EXPECT_EQ(cell["9 5 6"], "anima:lium");
+
+  const ToolRun plain = RunTool("nouns " + data);
+  EXPECT_NE(plain.out.find("8\t1\t1\tsermonis\n"), std::string::npos);
+}
+
 TEST(LexiconTool, PronounsPrintsTheHundredFiftyCells) {
   const ToolRun run = RunTool("pronouns --vowel-length");
   ASSERT_EQ(run.status, 0);

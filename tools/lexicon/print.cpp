@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "app/app_state.h"
 #include "commands.h"
 #include "paradigm/conjugation.h"
+#include "paradigm/declension.h"
 #include "paradigm/pronouns.h"
 
 namespace verbarium::tools {
@@ -79,7 +81,37 @@ int PrintVerbs(const fs::path& folder, bool vowel_length, std::ostream& out) {
   return 0;
 }
 
-int PrintNouns(const fs::path&, bool, std::ostream&) { return 1; }
+int PrintNouns(const fs::path& folder, bool vowel_length, std::ostream& out) {
+  auto random = std::make_unique<ChosenPositions>();
+  ChosenPositions& chosen = *random;
+  auto state = StateFor(folder, vowel_length, std::move(random));
+  state->settings.InterfaceLanguage = "English";
+  const app::Lexicon& lexicon = state->lexicon;
+  for (int noun_class = 1; noun_class < paradigm::kNounClassRows; ++noun_class) {
+    // An empty class still asks position 1, with bare endings.
+    const int last = std::max(paradigm::NounDrawCount(lexicon, noun_class), 1);
+    for (int position = 1; position <= last; ++position) {
+      if (!paradigm::IsAskedPosition(noun_class, position)) continue;
+      // A class with nothing to draw from takes no draw at all.
+      std::vector<std::pair<int, int>> draws;
+      for (int c : paradigm::kDeclensionBuildOrder) {
+        const int count = paradigm::NounDrawCount(lexicon, c);
+        if (count > 0) draws.emplace_back(c == noun_class ? position : 1, count);
+      }
+      chosen.Choose(std::move(draws));
+      state->SyncVowelMark();
+      paradigm::BuildDeclensionTable(*state);
+      const paradigm::DeclensionTables& tables = state->declension;
+      for (int slot = 0; slot < paradigm::kCaseSlots; ++slot) {
+        out << noun_class << '\t' << position << '\t' << slot << '\t'
+            << tables.NounForms[noun_class][slot] << '\n';
+      }
+      out << noun_class << '\t' << position << "\tgloss\t" << tables.NounTransGend[noun_class]
+          << '\n';
+    }
+  }
+  return 0;
+}
 int PrintPronouns(bool vowel_length, std::ostream& out) {
   app::AppState state(".", std::make_unique<app::ScriptedRandom>());
   state.settings.ShowVowelLength = vowel_length ? app::kOn : app::kOff;
