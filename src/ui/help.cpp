@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
@@ -44,7 +45,7 @@ QTextBrowser& MakeViewer() {
     QUrl url = viewer->source();
     url.setFragment(QString());
     viewer->setSource(url);
-    viewer->scrollToAnchor("contents");
+    viewer->verticalScrollBar()->setValue(0);
   });
   Viewer() = viewer;
   return *viewer;
@@ -73,7 +74,11 @@ void OpenHelp(const std::filesystem::path& folder, int topic) {
   }
   viewer.raise();
   viewer.activateWindow();
-  viewer.scrollToAnchor(HelpAnchor(topic));
+  if (topic <= 0) {
+    viewer.verticalScrollBar()->setValue(0);  // the contents open the document
+  } else {
+    viewer.scrollToAnchor(HelpAnchor(topic));
+  }
 }
 
 void InstallHelpKey(QWidget& window, const std::filesystem::path& folder, int topic) {

@@ -1,0 +1,140 @@
+// The window-layout rule: the divisor table and the pure geometry behind it.
+#include <QFrame>
+#include <QtTest>
+
+#include "app/settings.h"
+#include "ui/window_layout.h"
+
+using verbarium::ui::FrameWidths;
+
+class WindowGeometryTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void divisorsOfEveryWindow_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<double>("divisor");
+    QTest::addColumn<int>("outer");
+    QTest::addColumn<int>("inner");
+    for (const char* name : {"MainMenu", "DeclinationChoose", "PronounChooser", "Probatio",
+                             "TenseMoodChooser", "NounQuiz", "Vcabtester", "VcabManager",
+                             "QuizInclude", "DelayInterval"}) {
+      QTest::newRow(name) << name << 1.75 << 3 << 5;
+    }
+    QTest::newRow("Conjugation") << "Conjugation" << 1.85 << 5 << 3;
+    QTest::newRow("Declination") << "Declination" << 1.85 << 3 << 5;
+    QTest::newRow("PronounSingular") << "PronounSingular" << 1.88 << 3 << 5;
+    QTest::newRow("ConjugationChoose") << "ConjugationChoose" << 1.9 << 3 << 5;
+    QTest::newRow("VerbManager") << "VerbManager" << 1.9 << 5 << 3;
+    QTest::newRow("NounHandler") << "NounHandler" << 1.9 << 5 << 3;
+  }
+  void divisorsOfEveryWindow() {
+    QFETCH(QString, window);
+    QFETCH(double, divisor);
+    QFETCH(int, outer);
+    QFETCH(int, inner);
+    const std::string name = window.toStdString();
+    QCOMPARE(verbarium::ui::LayoutDivisor(name), divisor);
+    const FrameWidths widths = verbarium::ui::MaximizedFrameWidths(name);
+    QCOMPARE(widths.outer, outer);
+    QCOMPARE(widths.inner, inner);
+  }
+
+  void maximizedPanelPosition_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("panel");
+    QTest::addColumn<double>("divisor");
+    QTest::addColumn<QPoint>("expected");
+    // left = W/2 - w/2, top = H/2 - h/divisor, each rounded.
+    QTest::newRow("main window, 1280x1024") << QSize(1280, 1024) << QSize(464, 374) << 1.75
+                                            << QPoint(408, 298);  // 512 - 213.71
+    QTest::newRow("main window, 1024x768") << QSize(1024, 768) << QSize(464, 374) << 1.75
+                                           << QPoint(280, 170);  // 384 - 213.71
+    QTest::newRow("drill, 1.85") << QSize(1280, 1024) << QSize(600, 400) << 1.85
+                                 << QPoint(340, 296);  // 512 - 216.22
+    QTest::newRow("pronoun drill, 1.88") << QSize(1920, 1080) << QSize(601, 470) << 1.88
+                                         << QPoint(660, 290);  // 959.5 -> 660; 540 - 250
+    QTest::newRow("chooser, 1.9") << QSize(800, 600) << QSize(300, 285) << 1.9
+                                  << QPoint(250, 150);  // 300 - 150
+    QTest::newRow("panel taller than the rule allows") << QSize(640, 480) << QSize(700, 500)
+                                                       << 1.75 << QPoint(-30, -46);
+  }
+  void maximizedPanelPosition() {
+    QFETCH(QSize, screen);
+    QFETCH(QSize, panel);
+    QFETCH(double, divisor);
+    QFETCH(QPoint, expected);
+    QCOMPARE(verbarium::ui::MaximizedPanelPosition(screen, panel, divisor), expected);
+  }
+
+  void normalWindowPosition_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("centred") << QSize(1280, 1024) << QSize(464, 400) << QPoint(408, 312);
+    QTest::newRow("odd sizes") << QSize(1279, 1023) << QSize(300, 201) << QPoint(490, 411);
+    QTest::newRow("bigger than the screen") << QSize(800, 600) << QSize(1000, 700)
+                                            << QPoint(-100, -50);
+  }
+  void normalWindowPosition() {
+    QFETCH(QSize, screen);
+    QFETCH(QSize, window);
+    QFETCH(QPoint, expected);
+    QCOMPARE(verbarium::ui::NormalWindowPosition(screen, window), expected);
+  }
+
+  void keepPanelInside_data() {
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<QSize>("panel");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("fits") << QPoint(408, 298) << QSize(1280, 960) << QSize(464, 374)
+                          << QPoint(408, 298);
+    QTest::newRow("too low") << QPoint(10, 700) << QSize(800, 900) << QSize(400, 374)
+                             << QPoint(10, 526);
+    QTest::newRow("above the top") << QPoint(-30, -46) << QSize(640, 440) << QSize(700, 500)
+                                   << QPoint(0, 0);
+  }
+  void keepPanelInside() {
+    QFETCH(QPoint, position);
+    QFETCH(QSize, area);
+    QFETCH(QSize, panel);
+    QFETCH(QPoint, expected);
+    QCOMPARE(verbarium::ui::KeepPanelInside(position, area, panel), expected);
+  }
+
+  void layoutStepForEachWindowMode() {
+    verbarium::app::Settings settings;
+    QWidget window;
+    QWidget client(&window);
+    client.resize(800, 600);
+    QFrame panel(&client);
+    panel.resize(200, 100);
+    panel.move(40, 40);
+
+    settings.WindowMode = 7;  // unknown: nothing moves
+    verbarium::ui::LayOutWindow(window, panel, "Conjugation", settings);
+    QCOMPARE(panel.pos(), QPoint(40, 40));
+    QCOMPARE(panel.lineWidth(), 1);
+
+    settings.WindowMode = 0;
+    verbarium::ui::LayOutWindow(window, panel, "Conjugation", settings);
+    QCOMPARE(panel.pos(), QPoint(0, 0));
+    QCOMPARE(panel.frameShape(), QFrame::NoFrame);
+
+    settings.WindowMode = 2;
+    verbarium::ui::LayOutWindow(window, panel, "Conjugation", settings);
+    QVERIFY(window.windowState().testFlag(Qt::WindowMaximized));
+    QCOMPARE(panel.lineWidth(), 5);
+    QCOMPARE(panel.midLineWidth(), 3);
+
+    // Resizes before the window is shown are not the student's: WindowMode stays.
+    settings.WindowMode = 2;
+    window.setWindowState(Qt::WindowNoState);
+    verbarium::ui::RecordWindowModeAndLayOut(window, panel, "Conjugation", settings);
+    QCOMPARE(settings.WindowMode, std::int16_t{2});
+  }
+};
+
+QTEST_MAIN(WindowGeometryTest)
+#include "window_geometry_test.moc"
