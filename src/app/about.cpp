@@ -51,6 +51,7 @@ About::About(AppState& state, QWidget* main_window)
   QFont title("Times New Roman");
   title.setPointSize(24);
   title.setBold(true);
+  title.setItalic(false);
   Label1->setFont(title);
   QPalette blue = Label1->palette();
   blue.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
@@ -67,12 +68,12 @@ About::About(AppState& state, QWidget* main_window)
   Label2->setFont(version);
 
   EditionLabel = MakeLabel(this, "EditionLabel",
-                           "Latin grammar drills for students and their teachers:\n"
+                           "Latin grammar drills for students and their teachers: "
                            "declensions, conjugations, pronouns, quiz and vocabulary.",
                            QRect(16, 150, width - 32, 64));
   ContactLabel = MakeLabel(this, "ContactLabel",
-                           "Word lists and settings live in the working folder.\n"
-                           "Questions about the words you drill go to your teacher;\n"
+                           "Word lists and settings live in the working folder. "
+                           "Questions about the words you drill go to your teacher; "
                            "F1 opens the help, with the formats of every file.",
                            QRect(16, 224, width - 32, 76));
   QFont small = font;
