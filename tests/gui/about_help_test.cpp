@@ -14,6 +14,7 @@
 #include "app/app_state.h"
 #include "app/main_menu.h"
 #include "shell_test_folder.h"
+#include "ui/artwork.h"
 #include "ui/help.h"
 #include "ui/pointer.h"
 
@@ -63,6 +64,17 @@ class AboutHelpTest : public QObject {
   void cleanup() {
     CloseHelp();
     verbarium::ui::ShowArrow();
+  }
+
+  void artworkIsCompiledIn() {
+    for (const char* name : {"title.svg", "verbarium_icon.svg", "banner_conjugation.svg",
+                             "banner_quiz.svg", "banner_vocabulary.svg"}) {
+      const QImage image = verbarium::ui::RenderArtwork(name, QSize(60, 60)).toImage();
+      QCOMPARE(image.size(), QSize(60, 60));
+      QVERIFY2(qAlpha(image.pixel(30, 30)) > 0, name);
+    }
+    const QImage missing = verbarium::ui::RenderArtwork("no_such.svg", QSize(8, 8)).toImage();
+    QCOMPARE(qAlpha(missing.pixel(4, 4)), 0);
   }
 
   void theHelpDocumentHasEveryTopic() {
