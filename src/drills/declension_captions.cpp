@@ -56,36 +56,46 @@ const DeclinationChooseCaptions kChooseLatin = {
      "Declinatio Quarta (fem./masc., fructus -us)", "Declinatio Quarta (neut., cornu -us)",
      "Declinatio Quinta (fem., res-rei)"}};
 
-const DeclinationCaptions kDrillEnglish = {"Nouns", "Help = F1", "&OK", "&Quit", "Singular",
-                                           "Plural"};
-const DeclinationCaptions kDrillSpanish = {"Nombres", "Ayuda = F1", "&Si", "&Cancelar",
-                                           "Singular", "Plural"};
-const DeclinationCaptions kDrillFrench = {"Nomes", "Aide = F1", "&OK", "&Cancel", "Singulier",
-                                          "Pluriel"};
-const DeclinationCaptions kDrillGerman = {"Substantive", "Hilfe = F1", "&OK", "&Abbruch",
-                                          "Einzahl", "Mehrzahl"};
-const DeclinationCaptions kDrillLatin = {"Nomina", "Auxilium=F1", "&Ita", "&Reverte!",
-                                         "numerus singularis", "numerus pluralis"};
+const DeclinationCaptions kDrillEnglish = {"Nouns", "Help = F1", "&OK",
+                                           "&Quit", "Singular",  "Plural"};
+const DeclinationCaptions kDrillSpanish = {"Nombres",   "Ayuda = F1", "&Si",
+                                           "&Cancelar", "Singular",   "Plural"};
+const DeclinationCaptions kDrillFrench = {"Nomes",   "Aide = F1", "&OK",
+                                          "&Cancel", "Singulier", "Pluriel"};
+const DeclinationCaptions kDrillGerman = {"Substantive", "Hilfe = F1", "&OK",
+                                          "&Abbruch",    "Einzahl",    "Mehrzahl"};
+const DeclinationCaptions kDrillLatin = {"Nomina",    "Auxilium=F1",        "&Ita",
+                                         "&Reverte!", "numerus singularis", "numerus pluralis"};
 
 }  // namespace
 
 const DeclinationChooseCaptions& DeclinationChooseCaptionsFor(Language language) {
   switch (language) {
-    case Language::Spanish: return kChooseSpanish;
-    case Language::French: return kChooseFrench;
-    case Language::German: return kChooseGerman;
-    case Language::Latin: return kChooseLatin;
-    default: return kChooseEnglish;
+    case Language::Spanish:
+      return kChooseSpanish;
+    case Language::French:
+      return kChooseFrench;
+    case Language::German:
+      return kChooseGerman;
+    case Language::Latin:
+      return kChooseLatin;
+    default:
+      return kChooseEnglish;
   }
 }
 
 const DeclinationCaptions& DeclinationCaptionsFor(Language language) {
   switch (language) {
-    case Language::Spanish: return kDrillSpanish;
-    case Language::French: return kDrillFrench;
-    case Language::German: return kDrillGerman;
-    case Language::Latin: return kDrillLatin;
-    default: return kDrillEnglish;
+    case Language::Spanish:
+      return kDrillSpanish;
+    case Language::French:
+      return kDrillFrench;
+    case Language::German:
+      return kDrillGerman;
+    case Language::Latin:
+      return kDrillLatin;
+    default:
+      return kDrillEnglish;
   }
 }
 

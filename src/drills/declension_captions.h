@@ -11,8 +11,8 @@ namespace verbarium::drills {
 // unknown language use the English ones).
 struct DeclinationChooseCaptions {
   const char* window;
-  const char* ok;      // SdeclOK
-  const char* cancel;  // Command2
+  const char* ok;                   // SdeclOK
+  const char* cancel;               // Command2
   std::array<const char*, 9> rows;  // DeclinationList, textbook order
 };
 const DeclinationChooseCaptions& DeclinationChooseCaptionsFor(app::Language language);

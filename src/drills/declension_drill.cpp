@@ -21,15 +21,13 @@ int DeclensionClassOfRow(int row) {
   return kClassOfRow[row];
 }
 
-void PrepareDeclensionChooser(DeclensionProgress& progress, DrillOrder order,
-                              app::Random& random) {
+void PrepareDeclensionChooser(DeclensionProgress& progress, DrillOrder order, app::Random& random) {
   progress.CurrentCase = order == DrillOrder::kRandom ? random.Draw(kCaseSlots) : 0;
 }
 
 DeclensionDrill::DeclensionDrill(DeclensionProgress& progress,
-                                 std::array<std::string, kCaseSlots> forms,
-                                 CaseOrder case_order, DrillOrder drill_order,
-                                 app::Random& random)
+                                 std::array<std::string, kCaseSlots> forms, CaseOrder case_order,
+                                 DrillOrder drill_order, app::Random& random)
     : progress_(progress),
       forms_(std::move(forms)),
       case_order_(case_order),

@@ -29,8 +29,7 @@ struct DeclensionProgress {
 
 // The chooser's first preparation: the first pass starts with the nominative singular in
 // sequential order, with a random slot in random order.
-void PrepareDeclensionChooser(DeclensionProgress& progress, DrillOrder order,
-                              app::Random& random);
+void PrepareDeclensionChooser(DeclensionProgress& progress, DrillOrder order, app::Random& random);
 
 // The logic of one pass of the declension drill over the ten forms of one noun. The
 // window shows the boxes and forwards the student's actions; this decides which box is

@@ -13,10 +13,14 @@ DrillOrder ParseDrillOrder(std::string_view setting) {
 int CaseRow(int case_index, CaseOrder order) {
   if (order == CaseOrder::kNGDAAb) return case_index;
   switch (case_index) {
-    case 1: return 2;  // genitive
-    case 2: return 3;  // dative
-    case 3: return 1;  // accusative
-    default: return case_index;
+    case 1:
+      return 2;  // genitive
+    case 2:
+      return 3;  // dative
+    case 3:
+      return 1;  // accusative
+    default:
+      return case_index;
   }
 }
 

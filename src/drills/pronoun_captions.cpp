@@ -58,8 +58,7 @@ constexpr GroupTitles kGroupTitles[] = {
      "Demonstrative Pronomen: hic-haec-hoc (dieser)", "Pronomina Demonstrativa: hic-haec-hoc"},
     {10, "Demonstratives: ille-illa-illud (that)",
      "Pronombres demostrativos: ille-illa-illud (aquél)",
-     "Demonstrative Pronomen: ille-illa-illud (jener)",
-     "Pronomina Demonstrativa: ille-illa-illud"},
+     "Demonstrative Pronomen: ille-illa-illud (jener)", "Pronomina Demonstrativa: ille-illa-illud"},
     {13, "Relatives: qui-quae-quod (who/which)",
      "Pronombres relativos: qui-quae-quod (quien/el cual)",
      "Relative Pronomen: qui-quae-quod (derjeniger)", "Pronomina Relativa: qui-quae-quod"},
@@ -69,20 +68,29 @@ constexpr GroupTitles kGroupTitles[] = {
 
 const PronounChooserCaptions& PronounChooserCaptionsFor(Language language) {
   switch (language) {
-    case Language::Spanish: return kChooserSpanish;
-    case Language::German: return kChooserGerman;
-    case Language::Latin: return kChooserLatin;
-    default: return kChooserEnglish;
+    case Language::Spanish:
+      return kChooserSpanish;
+    case Language::German:
+      return kChooserGerman;
+    case Language::Latin:
+      return kChooserLatin;
+    default:
+      return kChooserEnglish;
   }
 }
 
 const PronounSingularCaptions& PronounSingularCaptionsFor(Language language) {
   switch (language) {
-    case Language::English: return kDrillEnglish;
-    case Language::Spanish: return kDrillSpanish;
-    case Language::German: return kDrillGerman;
-    case Language::Latin: return kDrillLatin;
-    default: return kDrillDesigned;
+    case Language::English:
+      return kDrillEnglish;
+    case Language::Spanish:
+      return kDrillSpanish;
+    case Language::German:
+      return kDrillGerman;
+    case Language::Latin:
+      return kDrillLatin;
+    default:
+      return kDrillDesigned;
   }
 }
 
@@ -92,10 +100,14 @@ const char* PronounGroupTitle(int group_base, Language language) {
     if (entry.base == group_base) titles = &entry;
   }
   switch (language) {
-    case Language::Spanish: return titles->spanish;
-    case Language::German: return titles->german;
-    case Language::Latin: return titles->latin;
-    default: return titles->english;
+    case Language::Spanish:
+      return titles->spanish;
+    case Language::German:
+      return titles->german;
+    case Language::Latin:
+      return titles->latin;
+    default:
+      return titles->english;
   }
 }
 

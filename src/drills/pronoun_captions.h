@@ -10,8 +10,8 @@ namespace verbarium::drills {
 // English ones).
 struct PronounChooserCaptions {
   const char* window;
-  const char* ok;      // PronounChooseOK
-  const char* cancel;  // PronounChooseCancel
+  const char* ok;                   // PronounChooseOK
+  const char* cancel;               // PronounChooseCancel
   std::array<const char*, 5> rows;  // PronounChooseList
 };
 const PronounChooserCaptions& PronounChooserCaptionsFor(app::Language language);

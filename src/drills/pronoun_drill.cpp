@@ -58,7 +58,9 @@ const std::string& PronounDrill::ExpectedPronoun() const {
   return cells_.forms[k][row_ - 1];
 }
 
-bool PronounDrill::CurrentCellBlank() const { return cells_.blank[column_ - group_base_][row_ - 1]; }
+bool PronounDrill::CurrentCellBlank() const {
+  return cells_.blank[column_ - group_base_][row_ - 1];
+}
 
 const std::string& PronounDrill::FormOfBox(int box) const {
   const int k = (box - 1) % 3;
@@ -144,8 +146,8 @@ void PronounDrill::DrawFreeCell() {
   const int first_row = PronounPage() * 5 + 1;
   for (int attempt = 0; attempt < kMaxRedraws; ++attempt) {
     const int column = group_base_ + random_.Draw(3);
-    const int row = std::clamp(RoundHalfToEven(first_row + 4.0 * random_.Next()), first_row,
-                               first_row + 4);
+    const int row =
+        std::clamp(RoundHalfToEven(first_row + 4.0 * random_.Next()), first_row, first_row + 4);
     if (!done_[column][row]) {
       column_ = column;
       row_ = row;

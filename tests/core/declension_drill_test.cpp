@@ -14,9 +14,10 @@ namespace {
 using app::ScriptedRandom;
 
 // puella with vowel length shown.
-const std::array<std::string, kCaseSlots> kPuella = {
-    "puella", "puellae", "puellae", "puellam", "puella:",
-    "puellae", "puella:rum", "puelli:s", "puella:s", "puelli:s"};
+const std::array<std::string, kCaseSlots> kPuella = {"puella",     "puellae",  "puellae",
+                                                     "puellam",    "puella:",  "puellae",
+                                                     "puella:rum", "puelli:s", "puella:s",
+                                                     "puelli:s"};
 
 // Answers every asked box right until the pass ends; returns the slots in asking order.
 std::vector<int> RunPass(DeclensionDrill& drill) {
@@ -79,10 +80,10 @@ TEST(DeclensionDrillTest, JudgesExactly) {
     Verdict verdict;
   };
   const std::vector<Case> cases = {
-      {0, "puella", Verdict::kRight},   {0, "Puella", Verdict::kWrong},
-      {0, "puella ", Verdict::kWrong},  {0, " puella", Verdict::kWrong},
-      {0, "", Verdict::kWrong},         {4, "puella:", Verdict::kRight},
-      {4, "puella", Verdict::kWrong},   {6, "puella:rum", Verdict::kRight},
+      {0, "puella", Verdict::kRight},    {0, "Puella", Verdict::kWrong},
+      {0, "puella ", Verdict::kWrong},   {0, " puella", Verdict::kWrong},
+      {0, "", Verdict::kWrong},          {4, "puella:", Verdict::kRight},
+      {4, "puella", Verdict::kWrong},    {6, "puella:rum", Verdict::kRight},
       {6, "puellarum", Verdict::kWrong},
   };
   for (const Case& c : cases) {

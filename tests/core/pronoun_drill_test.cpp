@@ -17,10 +17,10 @@ using app::ScriptedRandom;
 // ego, tu, sui with vowel length shown; the reflexive has no nominative.
 PronounGroupCells Personal() {
   PronounGroupCells cells;
-  cells.forms[0] = {"ego", "mei:", "mihi", "me:", "me:",
-                    "no:s", "nostri:", "no:bi:s", "no:s", "no:bi:s"};
-  cells.forms[1] = {"tu:", "tui:", "tibi", "te:", "te:",
-                    "vo:s", "vestri:", "vo:bi:s", "vo:s", "vo:bi:s"};
+  cells.forms[0] = {
+      "ego", "mei:", "mihi", "me:", "me:", "no:s", "nostri:", "no:bi:s", "no:s", "no:bi:s"};
+  cells.forms[1] = {
+      "tu:", "tui:", "tibi", "te:", "te:", "vo:s", "vestri:", "vo:bi:s", "vo:s", "vo:bi:s"};
   cells.forms[2] = {"", "sui:", "sibi", "se:", "se:", "", "sui:", "sibi", "se:", "se:"};
   cells.blank[2][0] = true;
   cells.blank[2][5] = true;
@@ -29,12 +29,12 @@ PronounGroupCells Personal() {
 
 PronounGroupCells Relatives() {
   PronounGroupCells cells;
-  cells.forms[0] = {"qui:", "cuius", "cui", "quem", "quo:",
-                    "qui:", "quo:rum", "quibus", "quo:s", "quibus"};
-  cells.forms[1] = {"quae", "cuius", "cui", "quam", "qua:",
-                    "quae", "qua:rum", "quibus", "qua:s", "quibus"};
-  cells.forms[2] = {"quod", "cuius", "cui", "quod", "quo:",
-                    "quae", "quo:rum", "quibus", "quae", "quibus"};
+  cells.forms[0] = {
+      "qui:", "cuius", "cui", "quem", "quo:", "qui:", "quo:rum", "quibus", "quo:s", "quibus"};
+  cells.forms[1] = {
+      "quae", "cuius", "cui", "quam", "qua:", "quae", "qua:rum", "quibus", "qua:s", "quibus"};
+  cells.forms[2] = {
+      "quod", "cuius", "cui", "quod", "quo:", "quae", "quo:rum", "quibus", "quae", "quibus"};
   return cells;
 }
 
@@ -93,7 +93,7 @@ TEST(PronounDrillTest, ChooserRowsAndBoxNumbers) {
 
 TEST(PronounDrillTest, RoundsHalvesToEven) {
   const std::vector<std::pair<double, int>> cases = {
-      {1.0, 1}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {4.5, 4}, {4.51, 5}, {6.5, 6},
+      {1.0, 1}, {1.5, 2}, {2.5, 2},  {3.5, 4},  {4.5, 4}, {4.51, 5}, {6.5, 6},
       {7.5, 8}, {8.5, 8}, {9.5, 10}, {9.49, 9}, {2.4, 2}, {2.6, 3}};
   for (const auto& [x, whole] : cases) EXPECT_EQ(RoundHalfToEven(x), whole) << x;
 }
@@ -176,9 +176,9 @@ TEST(PronounDrillTest, RandomSingularPageAsksEachCellOnceThenThePluralPage) {
   done[5][7] = true;  // a plural flag of another group, cleared at the page turn
   ScriptedRandom random;
   // Fourteen more cells of the singular page, with draws of done cells in between.
-  const std::vector<std::pair<int, int>> order = {
-      {1, 3}, {0, 1}, {2, 5}, {1, 3}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 1},
-      {1, 2}, {1, 4}, {1, 5}, {2, 1}, {2, 2}, {2, 2}, {2, 3}, {2, 4}};
+  const std::vector<std::pair<int, int>> order = {{1, 3}, {0, 1}, {2, 5}, {1, 3}, {0, 2}, {0, 3},
+                                                  {0, 4}, {0, 5}, {1, 1}, {1, 2}, {1, 4}, {1, 5},
+                                                  {2, 1}, {2, 2}, {2, 2}, {2, 3}, {2, 4}};
   for (const auto& [position, case_in_page] : order) {
     const auto [column_u, row_u] = CellDraw(position, case_in_page);
     random.Push(column_u);
@@ -217,9 +217,8 @@ TEST(PronounDrillTest, RandomCaseDrawGivesTheEdgeCasesHalfTheChance) {
     int plural_row;
   };
   const std::vector<Case> cases = {
-      {0.0, 1, 6},    {0.124, 1, 6}, {0.125, 2, 6}, {0.126, 2, 7}, {0.375, 2, 8},
-      {0.376, 3, 8},  {0.625, 4, 8}, {0.626, 4, 9}, {0.875, 4, 10}, {0.876, 5, 10},
-      {0.999, 5, 10},
+      {0.0, 1, 6},   {0.124, 1, 6}, {0.125, 2, 6},  {0.126, 2, 7},  {0.375, 2, 8},  {0.376, 3, 8},
+      {0.625, 4, 8}, {0.626, 4, 9}, {0.875, 4, 10}, {0.876, 5, 10}, {0.999, 5, 10},
   };
   for (const Case& c : cases) {
     for (int page = 0; page < 2; ++page) {

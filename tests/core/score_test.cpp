@@ -18,18 +18,20 @@ struct PercentCase {
 
 TEST(ScorePercentTest, RoundsHalvesToTheEvenNeighbour) {
   const std::vector<PercentCase> cases = {
-      {1, 8, 12},   // 12.5
-      {3, 8, 38},   // 37.5
-      {5, 8, 62},   // 62.5
-      {7, 8, 88},   // 87.5
-      {2, 3, 67},   // 66.67
-      {1, 3, 33},   // 33.33
-      {1, 1, 100},  {0, 1, 0},   {1, 2, 50}, {0, 0, 0},
-      {1, 200, 0},  // 0.5
-      {3, 200, 2},  // 1.5
+      {1, 8, 12},  // 12.5
+      {3, 8, 38},  // 37.5
+      {5, 8, 62},  // 62.5
+      {7, 8, 88},  // 87.5
+      {2, 3, 67},  // 66.67
+      {1, 3, 33},  // 33.33
+      {1, 1, 100},
+      {0, 1, 0},
+      {1, 2, 50},
+      {0, 0, 0},
+      {1, 200, 0},      // 0.5
+      {3, 200, 2},      // 1.5
       {199, 200, 100},  // 99.5
-      {std::numeric_limits<std::int32_t>::max() - 1, std::numeric_limits<std::int32_t>::max(),
-       100},
+      {std::numeric_limits<std::int32_t>::max() - 1, std::numeric_limits<std::int32_t>::max(), 100},
   };
   for (const PercentCase& c : cases) {
     EXPECT_EQ(ScorePercentOf(c.right, c.answered), c.percent) << c.right << " of " << c.answered;

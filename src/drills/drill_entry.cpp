@@ -1,0 +1,34 @@
+#include "drills/drill_entry.h"
+
+#include <QWidget>
+
+#include "app/app_state.h"
+#include "drills/declination_choose.h"
+#include "drills/pronoun_chooser.h"
+#include "drills/session.h"
+#include "ui/pointer.h"
+
+namespace verbarium::drills {
+
+void OpenDeclensionExercise(app::AppState& state, QWidget& main_window) {
+  Session& session = SessionOf(state, main_window);
+  ui::ShowHourglass();
+  state.SyncVowelMark();
+  state.ExerciseKind = "Declination";
+  session.HideMainWindow();
+  DeclinationChoose& chooser = session.LoadDeclinationChoose();
+  chooser.show();
+  chooser.activateWindow();
+}
+
+void OpenPronounExercise(app::AppState& state, QWidget& main_window) {
+  Session& session = SessionOf(state, main_window);
+  ui::ShowHourglass();
+  state.ExerciseKind = "Pronouns";
+  session.HideMainWindow();
+  PronounChooser& chooser = session.LoadPronounChooser();
+  chooser.show();
+  chooser.activateWindow();
+}
+
+}  // namespace verbarium::drills

@@ -1,0 +1,19 @@
+#pragma once
+
+class QWidget;
+
+namespace verbarium::app {
+struct AppState;
+}
+
+namespace verbarium::drills {
+
+// The main window's declension command: ExerciseKind becomes "Declination", the main
+// window hides and DeclinationChoose shows (loaded on first use).
+void OpenDeclensionExercise(app::AppState& state, QWidget& main_window);
+
+// The main window's pronoun command: ExerciseKind becomes "Pronouns", the main window
+// hides and PronounChooser shows (loaded on first use, then kept).
+void OpenPronounExercise(app::AppState& state, QWidget& main_window);
+
+}  // namespace verbarium::drills

@@ -1,0 +1,43 @@
+#include "drills/drill_look.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+namespace verbarium::drills {
+
+void Colour(QWidget& widget, const QColor& background, const QColor& text) {
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::Window, background);
+  palette.setColor(QPalette::WindowText, text);
+  palette.setColor(QPalette::Base, background);
+  palette.setColor(QPalette::Text, text);
+  widget.setPalette(palette);
+  widget.setAutoFillBackground(true);
+}
+
+void ColourText(QWidget& widget, const QColor& text) {
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::WindowText, text);
+  widget.setPalette(palette);
+}
+
+QFont SerifFont(int point_size, bool bold, bool italic) {
+  QFont font("Times New Roman", point_size, bold ? QFont::Bold : QFont::Normal, italic);
+  font.setStyleHint(QFont::Serif);
+  return font;
+}
+
+void StyleQuestionLabel(QLabel& label) {
+  Colour(label, QColor(0, 0, 255), Qt::white);
+  QFont font = label.font();
+  font.setPointSize(24);
+  font.setBold(true);
+  label.setFont(font);
+  label.setFrameStyle(QFrame::Box | QFrame::Plain);
+  label.setLineWidth(1);
+  label.setAlignment(Qt::AlignCenter);
+  label.setCursor(Qt::PointingHandCursor);
+}
+
+}  // namespace verbarium::drills

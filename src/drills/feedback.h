@@ -1,0 +1,139 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <map>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+
+namespace verbarium::app {
+struct AppState;
+}
+namespace verbarium::ui {
+class SoundDevice;
+}
+
+namespace verbarium::drills {
+
+struct Score;
+
+// What an exercise offers the feedback windows. The windows count the verdict, show the
+// score in ScoreLabel(), pause, and then hand back to the exercise through the
+// after-pause steps. Every step after the pause runs only if the exercise still exists
+// and still asks the item it asked when the verdict was given.
+class FeedbackClient {
+ public:
+  // The label that shows the score text; nullptr when the exercise shows none.
+  virtual QLabel* ScoreLabel() = 0;
+  // The box whose answer was judged; nullptr when there is none.
+  virtual QLineEdit* AskedBox() = 0;
+  // Identifies the asked item; changes whenever the exercise moves on or is left.
+  virtual std::uint64_t AskedItem() const = 0;
+  // After a right verdict, once the score is shown and before the pause.
+  virtual void BeforeRightPause() {}
+  // After the pause that follows a right verdict (the window is already hidden).
+  virtual void AfterRightPause() = 0;
+  // After the pause that follows a wrong verdict (the window is already hidden). By
+  // default the asked box is emptied and gets the focus back.
+  virtual void AfterWrongPause();
+
+ protected:
+  ~FeedbackClient() = default;
+};
+
+// The body both feedback windows share: a small frameless window filled by its
+// caption, that takes no focus from the exercise beneath it.
+class FeedbackWindow : public QWidget {
+  Q_OBJECT
+ public:
+  ~FeedbackWindow() override;
+
+  // Shows the window for one verdict given by `client` (owned by `owner`; both may be
+  // null, then only the score counts). The steps run once the window has been painted
+  // (or shortly after, should it never be painted).
+  void Serve(QObject* owner, FeedbackClient* client);
+  // Whether a verdict is being served (from Serve until the steps are over).
+  bool IsServing() const { return serving_; }
+  QLabel& caption() { return *caption_; }
+  ui::SoundDevice& sound() { return *sound_; }
+
+ protected:
+  FeedbackWindow(app::AppState& state, Score& score, bool right);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void PlaceOnFirstLoad();
+  void PostSteps();
+  void RunSteps(std::uint64_t serial);
+
+  app::AppState& state_;
+  Score& score_;
+  const bool right_;
+  QLabel* caption_;
+  ui::SoundDevice* sound_;
+  bool placed_ = false;
+  bool serving_ = false;
+  bool steps_pending_ = false;
+  bool steps_posted_ = false;
+  std::uint64_t serial_ = 0;
+  QPointer<QObject> owner_;
+  FeedbackClient* client_ = nullptr;
+  std::uint64_t item_ = 0;
+};
+
+// The right-answer window.
+class Bravo : public FeedbackWindow {
+  Q_OBJECT
+ public:
+  Bravo(app::AppState& state, Score& score);
+};
+
+// The wrong-answer window.
+class Wrong : public FeedbackWindow {
+  Q_OBJECT
+ public:
+  Wrong(app::AppState& state, Score& score);
+};
+
+// Picks the exercise a verdict belongs to by ExerciseKind and hands it to Bravo or
+// Wrong. Exercises register while they exist.
+class Feedback {
+ public:
+  Feedback(app::AppState& state, Score& score);
+  ~Feedback();
+  Feedback(const Feedback&) = delete;
+  Feedback& operator=(const Feedback&) = delete;
+
+  // `client` serves the verdicts given while ExerciseKind is `kind`, as long as
+  // `owner` exists or until Unregister.
+  void Register(const std::string& kind, QObject& owner, FeedbackClient& client);
+  void Unregister(FeedbackClient& client);
+
+  // The exercise named by ExerciseKind has judged; its current item must be set.
+  void ShowRight();
+  void ShowWrong();
+
+  // Created on first use, then only shown and hidden.
+  Bravo& bravo();
+  Wrong& wrong();
+  bool IsServing() const;
+
+ private:
+  struct Entry {
+    QPointer<QObject> owner;
+    FeedbackClient* client = nullptr;
+  };
+  void Show(FeedbackWindow& window);
+
+  app::AppState& state_;
+  Score& score_;
+  std::map<std::string, Entry> clients_;
+  QPointer<Bravo> bravo_;
+  QPointer<Wrong> wrong_;
+};
+
+}  // namespace verbarium::drills
