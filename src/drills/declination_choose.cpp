@@ -100,8 +100,7 @@ void DeclinationChoose::GotoDeclination() {
   session_.HideMainWindow();
   hide();
   Declination& drill = session_.LoadDeclination();
-  drill.show();
-  drill.activateWindow();
+  Session::ShowWindow(drill);
 }
 
 void DeclinationChoose::Cancel() {
@@ -128,9 +127,11 @@ void DeclinationChoose::resizeEvent(QResizeEvent* event) {
   laying_out_ = false;
 }
 
+// The student's close (the title bar) is Cancel; a close the program asks for only
+// hides the chooser.
 void DeclinationChoose::closeEvent(QCloseEvent* event) {
   event->accept();
-  if (isVisible()) Cancel();
+  if (event->spontaneous() && isVisible()) Cancel();
 }
 
 void DeclinationChoose::reject() { Cancel(); }

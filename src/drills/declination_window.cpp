@@ -262,13 +262,15 @@ void Declination::ShowAnswer() {
   AskCurrentBox();
 }
 
-void Declination::Quit() {
+void Declination::Quit() { Leave(true); }
+
+void Declination::Leave(bool back_to_chooser) {
   if (unloading_) return;
   drill_->Quit();
   session_.state().CurrentDeclension = 0;
   ui::ShowArrow();
   Unload();
-  session_.LoadDeclinationChoose().show();
+  if (back_to_chooser) Session::ShowWindow(session_.LoadDeclinationChoose());
 }
 
 void Declination::Unload() {
@@ -284,7 +286,7 @@ void Declination::EndPass() {
     for (QLineEdit* box : boxes_) box->clear();
   }
   Unload();
-  session_.LoadDeclinationChoose().show();
+  Session::ShowWindow(session_.LoadDeclinationChoose());
 }
 
 QLabel* Declination::ScoreLabel() { return score_; }
@@ -328,9 +330,11 @@ void Declination::resizeEvent(QResizeEvent* event) {
   laying_out_ = false;
 }
 
+// The student's close (the title bar) is Quit. A close the program asks for, as it
+// ends, only leaves the drill: no other window opens.
 void Declination::closeEvent(QCloseEvent* event) {
   event->accept();
-  if (!unloading_) Quit();
+  Leave(event->spontaneous());
 }
 
 // Escape has no meaning here; the window is left through Quit or its title bar.

@@ -55,6 +55,7 @@ class Declination : public QDialog, public FeedbackClient {
 
  private:
   void BuildControls();
+  void Leave(bool back_to_chooser);
   void ArrangeRows();
   void SetCaptions();
   void AskCurrentBox();

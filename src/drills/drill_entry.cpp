@@ -16,9 +16,7 @@ void OpenDeclensionExercise(app::AppState& state, QWidget& main_window) {
   state.SyncVowelMark();
   state.ExerciseKind = "Declination";
   session.HideMainWindow();
-  DeclinationChoose& chooser = session.LoadDeclinationChoose();
-  chooser.show();
-  chooser.activateWindow();
+  Session::ShowWindow(session.LoadDeclinationChoose());
 }
 
 void OpenPronounExercise(app::AppState& state, QWidget& main_window) {
@@ -26,9 +24,7 @@ void OpenPronounExercise(app::AppState& state, QWidget& main_window) {
   ui::ShowHourglass();
   state.ExerciseKind = "Pronouns";
   session.HideMainWindow();
-  PronounChooser& chooser = session.LoadPronounChooser();
-  chooser.show();
-  chooser.activateWindow();
+  Session::ShowWindow(session.LoadPronounChooser());
 }
 
 }  // namespace verbarium::drills

@@ -81,8 +81,7 @@ void PronounChooser::ChooseGroup() {
   PronounSingular& drill = session_.LoadPronounSingular(PronounGroupBaseOfRow(row));
   session_.HideMainWindow();
   hide();
-  drill.show();
-  drill.activateWindow();
+  Session::ShowWindow(drill);
 }
 
 void PronounChooser::Cancel() {
@@ -112,9 +111,11 @@ bool PronounChooser::event(QEvent* event) {
   return QDialog::event(event);
 }
 
+// The student's close (the title bar) is Cancel; a close the program asks for only
+// hides the chooser.
 void PronounChooser::closeEvent(QCloseEvent* event) {
   event->accept();
-  if (isVisible()) Cancel();
+  if (event->spontaneous() && isVisible()) Cancel();
 }
 
 void PronounChooser::reject() { Cancel(); }

@@ -37,9 +37,9 @@ constexpr int kWidth = 7185 / ui::kTwipsPerPixel;
 constexpr int kHeight = 6660 / ui::kTwipsPerPixel;
 
 constexpr int kFramesTop = 118;
-constexpr int kColumnPitch = 157;
+constexpr int kColumnPitch = 155;
 constexpr int kLabelWidth = 24;
-constexpr int kFrameWidth = 129;
+constexpr int kFrameWidth = 125;
 constexpr int kFrameHeight = 196;
 constexpr int kFirstBoxTop = 22;
 constexpr int kRowPitch = 34;
@@ -287,11 +287,13 @@ void PronounSingular::ShowAnswer() {
   AskCurrentBox();
 }
 
-void PronounSingular::Quit() {
+void PronounSingular::Quit() { Leave(true); }
+
+void PronounSingular::Leave(bool back_to_chooser) {
   if (unloading_) return;
   drill_->Quit();
   Unload();
-  session_.LoadPronounChooser().show();
+  if (back_to_chooser) Session::ShowWindow(session_.LoadPronounChooser());
 }
 
 void PronounSingular::Unload() {
@@ -318,7 +320,7 @@ void PronounSingular::AfterRightPause() {
   switch (drill_->AfterRight()) {
     case PronounDrill::Next::kDrillComplete:
       Unload();
-      session_.LoadPronounChooser().show();
+      Session::ShowWindow(session_.LoadPronounChooser());
       return;
     case PronounDrill::Next::kPluralPage:
       for (QLineEdit* box : boxes_) {
@@ -359,9 +361,11 @@ void PronounSingular::resizeEvent(QResizeEvent* event) {
   if (settings.WindowMode == 0) ui::Beep();
 }
 
+// The student's close (the title bar) is Quit. A close the program asks for, as it
+// ends, only leaves the drill: no other window opens.
 void PronounSingular::closeEvent(QCloseEvent* event) {
   event->accept();
-  if (!unloading_) Quit();
+  Leave(event->spontaneous());
 }
 
 void PronounSingular::reject() {}

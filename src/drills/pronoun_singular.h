@@ -53,6 +53,7 @@ class PronounSingular : public QDialog, public FeedbackClient {
 
  private:
   void BuildControls();
+  void Leave(bool back_to_chooser);
   void LayOut();
   void ArrangeRows();
   void ShowPage();

@@ -28,7 +28,12 @@ Session::~Session() {
 }
 
 void Session::ShowMainWindow() {
-  if (main_window_) main_window_->show();
+  if (main_window_) ShowWindow(*main_window_);
+}
+
+void Session::ShowWindow(QWidget& window) {
+  window.show();
+  window.activateWindow();
 }
 
 void Session::HideMainWindow() {

@@ -40,6 +40,8 @@ class Session : public QObject {
 
   void ShowMainWindow();
   void HideMainWindow();
+  // Shows `window` and gives it the keyboard, as the window the student turns to next.
+  static void ShowWindow(QWidget& window);
 
   // The chooser is loaded on first use and stays loaded until UnloadDeclinationChoose.
   DeclinationChoose& LoadDeclinationChoose();

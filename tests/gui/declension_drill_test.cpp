@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpontaneKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -90,6 +91,20 @@ int BuilderDraws() {
 // Waits until no feedback window serves a verdict any more.
 bool Settled(World& world) { return !world.session().feedback().IsServing(); }
 
+// A close from the window's title bar, as the window system delivers it.
+void CloseAsTheStudent(QWidget& window) {
+  QCloseEvent close;
+  QSpontaneKeyEvent::setSpontaneous(&close);
+  QApplication::instance()->notify(&window, &close);
+}
+
+bool AnyWindowShown() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible()) return true;
+  }
+  return false;
+}
+
 void Type(QLineEdit& box, const QString& text) {
   if (!text.isEmpty()) QTest::keyClicks(&box, text);
   QTest::keyClick(&box, Qt::Key_Return);
@@ -117,6 +132,7 @@ class DeclensionDrillTest : public QObject {
   void QuitDuringThePauseAfterARightAnswer();
   void CloseDuringThePauseAfterAWrongAnswer();
   void QuitDuringTheShownAnswer();
+  void ProgramEndingDuringThePauseLeavesNoWindow();
   void CancelUnloadsTheChooser();
   void RandomFlagsOutliveQuit();
 };
@@ -422,7 +438,7 @@ void DeclensionDrillTest::CloseDuringThePauseAfterAWrongAnswer() {
   QTimer::singleShot(300, [&] {
     if (!drill) return;
     closed = world.session().feedback().wrong().isVisible();
-    drill->close();
+    CloseAsTheStudent(*drill);
   });
   Type(drill->DeclText(0), "puela");
   QTRY_VERIFY_WITH_TIMEOUT(closed, 3000);
@@ -448,6 +464,29 @@ void DeclensionDrillTest::QuitDuringTheShownAnswer() {
   QTRY_VERIFY_WITH_TIMEOUT(!drill, 3000);
   QCOMPARE(shown, QString("puella"));
   QVERIFY(world.chooser()->isVisible());
+}
+
+// Ending the program closes every window; the drill then opens no chooser, so nothing
+// keeps the program alive, and the pause's steps find nothing to act on.
+void DeclensionDrillTest::ProgramEndingDuringThePauseLeavesNoWindow() {
+  for (const char* answer : {"puella", "puela"}) {
+    World world;
+    world.state.settings.DelayFactor = 1;
+    QPointer<Declination> drill = world.StartDrill(0);
+    QVERIFY(drill);
+    QTRY_COMPARE(drill->focusWidget(), &drill->DeclText(0));
+    bool during_pause = false;
+    QTimer::singleShot(300, [&] {
+      during_pause = world.session().feedback().IsServing();
+      QApplication::closeAllWindows();
+    });
+    Type(drill->DeclText(0), answer);
+    QTRY_VERIFY_WITH_TIMEOUT(Settled(world), 3000);
+    QVERIFY(during_pause);
+    QTRY_VERIFY(!drill);
+    QVERIFY2(!AnyWindowShown(), answer);
+    QCOMPARE(world.state.CurrentDeclension, 0);
+  }
 }
 
 void DeclensionDrillTest::CancelUnloadsTheChooser() {
