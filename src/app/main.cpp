@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/main_menu.h"
+#include "drills/drill_entry.h"
 #include "ui/artwork.h"
 
 int main(int argc, char** argv) {
@@ -11,8 +12,13 @@ int main(int argc, char** argv) {
 
   verbarium::app::AppState state(".");
   verbarium::app::MainMenu main_menu(state);
-  // Exercise windows plug in here, e.g.
-  //   main_menu.SetExerciseOpener(verbarium::app::Exercise::Declension, [&] { ... });
+  using verbarium::app::Exercise;
+  main_menu.SetExerciseOpener(Exercise::Declension, [&] {
+    verbarium::drills::OpenDeclensionExercise(state, main_menu);
+  });
+  main_menu.SetExerciseOpener(Exercise::Pronouns, [&] {
+    verbarium::drills::OpenPronounExercise(state, main_menu);
+  });
   main_menu.show();
   return application.exec();
 }
