@@ -16,6 +16,24 @@ std::string Replace(std::string text, char from, char to) {
   return text;
 }
 
+// A field as written: commas become ">"; a field with a space at either end is quoted,
+// since the reader drops such spaces from an unquoted field.
+std::string WrittenField(const std::string& field) {
+  std::string text = Replace(field, ',', '>');
+  const bool padded = !text.empty() && (text.front() == ' ' || text.back() == ' ');
+  if (padded && text.find('"') == std::string::npos) return '"' + text + '"';
+  return text;
+}
+
+// Why a field cannot be stored in a list file at all, or "" when it can: a line end
+// would split the card, and a double quote at its start would swallow what follows.
+std::string Unstorable(const std::string& field) {
+  if (field.find_first_of("\r\n") != std::string::npos) return "a line break";
+  const std::size_t first = field.find_first_not_of(' ');
+  if (first != std::string::npos && field[first] == '"') return "a double quote at its start";
+  return "";
+}
+
 }  // namespace
 
 VocabList ParseVocabList(std::string text) {
@@ -46,8 +64,18 @@ WriteResult WriteVocabList(const std::filesystem::path& path, const VocabList& l
   std::string bytes;
   for (std::size_t i = 0; i < list.size(); ++i) {
     const VocabRecord& r = list[i];
-    const std::string line = Replace(r.Word, ',', '>') + "," + Replace(r.Translation, ',', '>') +
-                             "," + Replace(r.Hint, ',', '>') + "\r\n";
+    for (const std::string* field : {&r.Word, &r.Translation, &r.Hint}) {
+      const std::string problem = Unstorable(*field);
+      if (!problem.empty()) {
+        WriteResult result;
+        result.bad_record = i + 1;
+        result.message = "Card " + std::to_string(i + 1) + " (" + r.Word + ") holds " + problem +
+                         ", which a list file cannot store; nothing was saved.";
+        return result;
+      }
+    }
+    const std::string line = WrittenField(r.Word) + "," + WrittenField(r.Translation) + "," +
+                             WrittenField(r.Hint) + "\r\n";
     app::EncodeFailure failure;
     const auto encoded = app::EncodeWindows1252(line, &failure);
     if (!encoded) {

@@ -21,6 +21,14 @@ TEST(VocabList, WritesTheDocumentedLineAndReadsItBack) {
   EXPECT_EQ(back[1].Hint, "aquarium, aquatic");  // a typed ">" comes back as ","
 }
 
+TEST(VocabList, KeepsSpacesAndQuotesThroughAWriteAndARead) {
+  TempFolder folder;
+  const VocabList list = {{" amicus", "friend ", "said \"amice\""}, {"a", "b", ""}};
+  ASSERT_TRUE(WriteVocabList(folder / "a.lst", list).ok);
+  EXPECT_EQ(folder.Read("a.lst"), "\" amicus\",\"friend \",said \"amice\"\r\na,b,\r\n");
+  EXPECT_EQ(ReadVocabList(folder / "a.lst"), list);
+}
+
 TEST(VocabList, ReadsFieldsThreeAtATime) {
   struct Case {
     const char* name;
@@ -68,6 +76,16 @@ TEST(VocabList, RefusesACharacterTheFileCannotHoldAndKeepsTheOldFile) {
   ASSERT_TRUE(WriteVocabList(folder / "b.lst", {list[0]}).ok);
   EXPECT_EQ(folder.Read("b.lst"), "caf\xE9,coffee,\r\n");
   EXPECT_EQ(ReadVocabList(folder / "b.lst")[0].Word, "caf\u00E9");
+
+  // What would come back different, or break the cards after it, is refused too.
+  for (const VocabRecord& bad : {VocabRecord{"a", "two\r\nlines", ""},
+                                 VocabRecord{"a", "b", "\"Carpe diem\", said Horace"},
+                                 VocabRecord{"  \"a", "b", "c"}}) {
+    const WriteResult refused = WriteVocabList(folder / "a.lst", {list[0], bad});
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.bad_record, 2u);
+    EXPECT_EQ(folder.Read("a.lst"), "old,file,kept\r\n");
+  }
 
   const WriteResult unwritable = WriteVocabList(folder / "missing" / "c.lst", {list[0]});
   EXPECT_FALSE(unwritable.ok);
