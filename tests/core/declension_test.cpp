@@ -690,6 +690,22 @@ TEST(ShippedNouns, EveryNounDeclinesRight) {
       {3, 11, "auster", "austri:", "austri:", "austro:rum"},
       {3, 12, "onager", "onagri:", "onagri:", "onagro:rum"},
       {1, 8, "dea", "deae", "deae", "dea:rum"},
+      // Class 4: every noun has a plural in use (caelum, aurum, ferrum would not).
+      {4, 1, "do:num", "do:ni:", "do:na", "do:no:rum"},
+      {4, 2, "bellum", "belli:", "bella", "bello:rum"},
+      {4, 3, "verbum", "verbi:", "verba", "verbo:rum"},
+      {4, 4, "templum", "templi:", "templa", "templo:rum"},
+      {4, 5, "oppidum", "oppidi:", "oppida", "oppido:rum"},
+      {4, 6, "signum", "signi:", "signa", "signo:rum"},
+      {4, 7, "peri:culum", "peri:culi:", "peri:cula", "peri:culo:rum"},
+      {4, 8, "auxilium", "auxilii:", "auxilia", "auxilio:rum"},
+      {4, 9, "re:gnum", "re:gni:", "re:gna", "re:gno:rum"},
+      {4, 10, "saxum", "saxi:", "saxa", "saxo:rum"},
+      {4, 11, "vi:num", "vi:ni:", "vi:na", "vi:no:rum"},
+      {4, 12, "praemium", "praemii:", "praemia", "praemio:rum"},
+      {4, 13, "iugum", "iugi:", "iuga", "iugo:rum"},
+      {4, 14, "fa:tum", "fa:ti:", "fa:ta", "fa:to:rum"},
+      {4, 15, "co:nsilium", "co:nsilii:", "co:nsilia", "co:nsilio:rum"},
   };
   for (const bool shown : {true, false}) {
     ShippedNouns shipped(shown);

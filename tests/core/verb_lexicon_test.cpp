@@ -68,15 +68,15 @@ TEST(ShippedVerbs, StemsCarryTheirMarksAfterVowels) {
 
 TEST(ShippedVerbs, EveryBaseReadsRightInTheThirdPerson) {
   const std::vector<std::vector<const char*>> expected = {
-      {"loves", "praises", "calls", "carries", "works", "announces", "prepares", "watches", "lives",
-       "fights", "ploughs", "sails", "walks", "prays"},
-      {"warns", "teaches", "sees", "frightens", "holds", "moves", "owes", "answers", "sits",
-       "orders", "pleases", "offers", "laughs", "increases"},
-      {"leads", "says", "sends", "writes", "rules", "reads", "seeks", "drives", "conquers", "runs",
-       "puts", "leaves", "defends", "closes"},
-      {"takes", "throws", "flees", "desires", "snatches", "receives", "begins", "notices", "kills",
-       "completes", "digs", "beholds", "escapes"},
-      {"hears", "comes", "sleeps", "feels", "fortifies", "knows", "punishes", "finds", "opens",
+      {"loves", "praises", "calls", "carries", "frees", "announces", "prepares", "watches",
+       "inhabits", "attacks", "ploughs", "wounds", "saves", "begs"},
+      {"warns", "teaches", "sees", "frightens", "holds", "moves", "owes", "destroys", "trains",
+       "orders", "mixes", "offers", "fills", "increases"},
+      {"leads", "says", "sends", "writes", "rules", "reads", "seeks", "drives", "conquers",
+       "worships", "puts", "leaves", "defends", "closes"},
+      {"takes", "throws", "hurls", "desires", "snatches", "receives", "begins", "notices", "kills",
+       "completes", "digs", "beholds", "plunders"},
+      {"hears", "clothes", "educates", "feels", "fortifies", "knows", "punishes", "finds", "opens",
        "guards", "finishes", "hinders", "binds", "buries"},
   };
   app::Lexicon lexicon;
