@@ -8,6 +8,7 @@
 #include "app/app_state.h"
 #include "drills/declension_captions.h"
 #include "drills/declination_window.h"
+#include "drills/drill_look.h"
 #include "drills/session.h"
 #include "ui/help.h"
 #include "ui/pointer.h"
@@ -19,6 +20,9 @@ namespace verbarium::drills {
 namespace {
 
 constexpr const char* kWindowName = "DeclinationChoose";
+
+// Designed size, 5400 × 4410 twips.
+const QSize kDesigned(5400 / ui::kTwipsPerPixel, 4410 / ui::kTwipsPerPixel);
 
 QColor Grey(int level) { return QColor(level, level, level); }
 
@@ -33,7 +37,7 @@ DeclinationChoose::DeclinationChoose(Session& session)
       cancel_(new QPushButton(panel_)) {
   setObjectName(kWindowName);
   setWindowTitle("Choose a Declension!");
-  const QSize designed(5400 / ui::kTwipsPerPixel, 4410 / ui::kTwipsPerPixel);
+  const QSize designed = kDesigned;
   resize(designed);
 
   QPalette dark = palette();
@@ -114,6 +118,7 @@ void DeclinationChoose::Cancel() {
 void DeclinationChoose::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   laying_out_ = true;
+  FitFixedSizeToMode(*this, kDesigned, session_.state().settings.WindowMode);
   ui::LayOutWindow(*this, *panel_, kWindowName, session_.state().settings);
   laying_out_ = false;
   Activate();
@@ -124,6 +129,7 @@ void DeclinationChoose::resizeEvent(QResizeEvent* event) {
   if (laying_out_) return;
   laying_out_ = true;
   ui::RecordWindowModeAndLayOut(*this, *panel_, kWindowName, session_.state().settings);
+  if (isVisible()) FitFixedSizeToMode(*this, kDesigned, session_.state().settings.WindowMode);
   laying_out_ = false;
 }
 

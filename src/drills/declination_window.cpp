@@ -84,6 +84,7 @@ Declination::Declination(Session& session) : QDialog(nullptr), session_(session)
                                                      : boxes_[drill_->CurrentCase()];
                                         },
                                         [this] {
+                                          if (drill_->state() != DrillState::kAsking) return;
                                           ui::StyleAskedBox(*boxes_[drill_->CurrentCase()]);
                                           drill_->EnterBox();
                                         },
@@ -189,6 +190,10 @@ void Declination::BuildControls() {
   quit_ = new QPushButton(panel_);
   quit_->setObjectName("DeclQuitButton");
   quit_->setGeometry(kWidth - 106, kHeight - 70, 100, 34);
+  // The focus never leaves the asked box: the buttons answer to clicks, Enter and
+  // their access keys, never to Tab.
+  continue_->setFocusPolicy(Qt::NoFocus);
+  quit_->setFocusPolicy(Qt::NoFocus);
 }
 
 void Declination::ArrangeRows() {
@@ -225,6 +230,7 @@ void Declination::AskCurrentBox() {
       StyleUnaskedBox(*boxes_[slot], Qt::black);
     }
   }
+  boxes_[asked]->setReadOnly(false);
   ui::StyleAskedBox(*boxes_[asked]);
   boxes_[asked]->setFocus(Qt::OtherFocusReason);
   drill_->EnterBox();
@@ -232,7 +238,10 @@ void Declination::AskCurrentBox() {
 
 void Declination::Judge() {
   if (unloading_) return;
-  const Verdict verdict = drill_->Judge(ui::FromQt(boxes_[drill_->CurrentCase()]->text()));
+  QLineEdit* box = boxes_[drill_->CurrentCase()];
+  const Verdict verdict = drill_->Judge(ui::FromQt(box->text()));
+  // The answer stands as judged while the verdict is served.
+  if (verdict != Verdict::kNone) box->setReadOnly(true);
   if (verdict == Verdict::kRight) {
     session_.feedback().ShowRight();
   } else if (verdict == Verdict::kWrong) {
@@ -245,6 +254,7 @@ void Declination::ShowAnswer() {
   QLineEdit* box = boxes_[drill_->CurrentCase()];
   box->setText(ui::ToQt(drill_->ExpectedAnswer()));
   ui::StyleShownAnswerBox(*box);
+  box->setReadOnly(true);
   box->repaint();
   dummy_->setFocus(Qt::OtherFocusReason);
 
@@ -315,6 +325,7 @@ void Declination::AfterWrongPause() {
 void Declination::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   laying_out_ = true;
+  FitFixedSizeToMode(*this, QSize(kWidth, kHeight), session_.state().settings.WindowMode);
   ui::LayOutWindow(*this, *panel_, kWindowName, session_.state().settings);
   laying_out_ = false;
   QTimer::singleShot(0, this, [this] {
@@ -327,6 +338,9 @@ void Declination::resizeEvent(QResizeEvent* event) {
   if (laying_out_) return;
   laying_out_ = true;
   ui::RecordWindowModeAndLayOut(*this, *panel_, kWindowName, session_.state().settings);
+  if (isVisible()) {
+    FitFixedSizeToMode(*this, QSize(kWidth, kHeight), session_.state().settings.WindowMode);
+  }
   laying_out_ = false;
 }
 

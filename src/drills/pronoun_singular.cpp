@@ -90,7 +90,13 @@ PronounSingular::PronounSingular(Session& session, int group_base)
                                                 ? nullptr
                                                 : boxes_[drill_->CurrentBox() - 1];
                                    },
-                                   [this] { ui::StyleAskedBox(*boxes_[drill_->CurrentBox() - 1]); },
+                                   [this] {
+                                     if (drill_->state() != DrillState::kAsking) return;
+                                     QLineEdit* box = boxes_[drill_->CurrentBox() - 1];
+                                     ui::StyleAskedBox(*box);
+                                     // A cell without a form is asked with an empty box.
+                                     if (drill_->CurrentCellBlank()) box->clear();
+                                   },
                                    [this] {
                                      QMetaObject::invokeMethod(this, &PronounSingular::ShowAnswer,
                                                                Qt::QueuedConnection);
@@ -196,6 +202,10 @@ void PronounSingular::BuildControls() {
   quit_ = new QPushButton(panel_);
   quit_->setObjectName("PronounQuit");
   quit_->setGeometry(kWidth - 108, kHeight - 74, 100, 34);
+  // The focus never leaves the asked box: the buttons answer to clicks, Enter and
+  // their access keys, never to Tab.
+  continue_->setFocusPolicy(Qt::NoFocus);
+  quit_->setFocusPolicy(Qt::NoFocus);
 }
 
 void PronounSingular::ArrangeRows() {
@@ -250,6 +260,7 @@ void PronounSingular::AskCurrentBox() {
     }
   }
   QLineEdit* box = boxes_[asked - 1];
+  box->setReadOnly(false);
   ui::StyleAskedBox(*box);
   if (drill_->CurrentCellBlank()) box->clear();
   box->setFocus(Qt::OtherFocusReason);
@@ -257,7 +268,10 @@ void PronounSingular::AskCurrentBox() {
 
 void PronounSingular::Judge() {
   if (unloading_) return;
-  const Verdict verdict = drill_->Judge(ui::FromQt(boxes_[drill_->CurrentBox() - 1]->text()));
+  QLineEdit* box = boxes_[drill_->CurrentBox() - 1];
+  const Verdict verdict = drill_->Judge(ui::FromQt(box->text()));
+  // The answer stands as judged while the verdict is served.
+  if (verdict != Verdict::kNone) box->setReadOnly(true);
   if (verdict == Verdict::kRight) {
     session_.feedback().ShowRight();
   } else if (verdict == Verdict::kWrong) {
@@ -270,6 +284,7 @@ void PronounSingular::ShowAnswer() {
   QLineEdit* box = boxes_[drill_->CurrentBox() - 1];
   box->setText(ui::ToQt(drill_->ExpectedPronoun()));
   ui::StyleShownAnswerBox(*box);
+  box->setReadOnly(true);
   box->repaint();
   dummy_->setFocus(Qt::OtherFocusReason);
 

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -125,7 +126,11 @@ class DeclensionDrillTest : public QObject {
   void WrongThenRightOnTheSameBox();
   void EnterTwiceDuringTheWrongPauseGivesOneVerdict();
   void QuestionShowsTheAnswerWithoutScoring();
+  void ClickIntoAnotherBoxReturnsTheFocus_data();
   void ClickIntoAnotherBoxReturnsTheFocus();
+  void TheJudgedAnswerStandsDuringThePause();
+  void FixedSizeUnlessMaximized_data();
+  void FixedSizeUnlessMaximized();
   void ItalianChooserShowsTheEnglishRows();
   void RowsMapToClasses();
   void AccusativeSecondRowsMoveTheBoxesAndLabels();
@@ -318,18 +323,111 @@ void DeclensionDrillTest::QuestionShowsTheAnswerWithoutScoring() {
   }
 }
 
+// Whatever the student does to move the focus, it stays in (or comes back to) the
+// asked box, and what is typed next goes there.
+void DeclensionDrillTest::ClickIntoAnotherBoxReturnsTheFocus_data() {
+  QTest::addColumn<QString>("action");
+  QTest::addColumn<int>("other");
+  QTest::newRow("click box 5") << "click" << 5;
+  QTest::newRow("click box 9") << "click" << 9;
+  QTest::newRow("click box 1") << "click" << 1;
+  QTest::newRow("focus given to box 7") << "focus" << 7;
+  QTest::newRow("Tab") << "tab" << -1;
+  QTest::newRow("Shift+Tab") << "backtab" << -1;
+  QTest::newRow("click OK") << "ok" << -1;
+}
+
 void DeclensionDrillTest::ClickIntoAnotherBoxReturnsTheFocus() {
+  QFETCH(QString, action);
+  QFETCH(int, other);
   World world;
   QPointer<Declination> drill = world.StartDrill(0);
   QVERIFY(drill);
-  QTRY_COMPARE(drill->focusWidget(), &drill->DeclText(0));
-  for (int other : {5, 9, 1}) {
+  QLineEdit& asked = drill->DeclText(0);
+  QTRY_COMPARE(drill->focusWidget(), &asked);
+  if (action == "click") {
     QTest::mouseClick(&drill->DeclText(other), Qt::LeftButton);
-    QCOMPARE(drill->focusWidget(), &drill->DeclText(0));
     QCOMPARE(drill->DeclText(other).cursor().shape(), Qt::ForbiddenCursor);
+  } else if (action == "focus") {
+    drill->DeclText(other).setFocus();
+  } else if (action == "tab") {
+    QTest::keyClick(&asked, Qt::Key_Tab);
+  } else if (action == "backtab") {
+    QTest::keyClick(&asked, Qt::Key_Backtab, Qt::ShiftModifier);
+  } else if (action == "ok") {
+    QTest::mouseClick(drill->findChild<QPushButton*>("Continue"), Qt::LeftButton);
   }
-  drill->DeclText(7).setFocus();
-  QCOMPARE(drill->focusWidget(), &drill->DeclText(0));
+  QCOMPARE(drill->focusWidget(), &asked);
+  QTRY_VERIFY(Settled(world));
+  QTRY_COMPARE(drill->focusWidget(), &asked);
+  Type(*qobject_cast<QLineEdit*>(drill->focusWidget()), "puella");
+  QTRY_VERIFY(Settled(world));
+  QCOMPARE(world.session().score().RightCount, 1);
+}
+
+// Keys typed during the pause after a right answer do not change the answer the box
+// keeps.
+void DeclensionDrillTest::TheJudgedAnswerStandsDuringThePause() {
+  World world;
+  world.state.settings.DelayFactor = 1;
+  QPointer<Declination> drill = world.StartDrill(0);
+  QVERIFY(drill);
+  QLineEdit& box = drill->DeclText(0);
+  QTRY_COMPARE(drill->focusWidget(), &box);
+  bool typed_during_pause = false;
+  QTimer::singleShot(300, [&] {
+    typed_during_pause = world.session().feedback().bravo().isVisible();
+    QTest::keyClicks(&box, "puellae");
+    QTest::keyClick(&box, Qt::Key_Backspace);
+  });
+  Type(box, "puella");
+  QTRY_VERIFY_WITH_TIMEOUT(Settled(world), 3000);
+  QVERIFY(typed_during_pause);
+  QCOMPARE(box.text(), QString("puella"));
+  QCOMPARE(BaseOf(box), QColor(0x80, 0x80, 0x80));
+  QTRY_COMPARE(drill->focusWidget(), &drill->DeclText(1));
+  Type(drill->DeclText(1), "puellae");
+  QTRY_VERIFY(Settled(world));
+  QCOMPARE(world.session().score().RightCount, 2);
+}
+
+// Both declension windows keep their designed size; maximized they fill the screen.
+void DeclensionDrillTest::FixedSizeUnlessMaximized_data() {
+  QTest::addColumn<int>("window_mode");
+  QTest::newRow("normal") << 0;
+  QTest::newRow("maximized") << 2;
+}
+
+void DeclensionDrillTest::FixedSizeUnlessMaximized() {
+  QFETCH(int, window_mode);
+  World world;
+  world.state.settings.WindowMode = static_cast<std::int16_t>(window_mode);
+  OpenDeclensionExercise(world.state, world.main_window);
+  QPointer<DeclinationChoose> chooser = world.chooser();
+  QVERIFY(QTest::qWaitForWindowExposed(chooser));
+  const QSize chooser_size(5400 / 15, 4410 / 15);
+  QPointer<Declination> drill = world.StartDrill(0);
+  QVERIFY(QTest::qWaitForWindowExposed(drill));
+  const QSize drill_size(6210 / 15, 6480 / 15);
+  if (window_mode == 0) {
+    QCOMPARE(drill->minimumSize(), drill_size);
+    QCOMPARE(drill->maximumSize(), drill_size);
+    QCOMPARE(drill->size(), drill_size);
+    QCOMPARE(chooser->minimumSize(), chooser_size);
+    QCOMPARE(chooser->maximumSize(), chooser_size);
+  } else {
+    QVERIFY(drill->isMaximized());
+    QTRY_VERIFY(drill->width() > drill_size.width() && drill->height() > drill_size.height());
+  }
+  // Back at the chooser, maximized or not as the mode says.
+  QTest::mouseClick(drill->findChild<QPushButton*>("DeclQuitButton"), Qt::LeftButton);
+  QVERIFY(chooser->isVisible());
+  if (window_mode == 2) {
+    QVERIFY(chooser->isMaximized());
+    QTRY_VERIFY(chooser->width() > chooser_size.width());
+  } else {
+    QCOMPARE(chooser->size(), chooser_size);
+  }
 }
 
 void DeclensionDrillTest::ItalianChooserShowsTheEnglishRows() {

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,6 +104,9 @@ class PronounDrillTest : public QObject {
   void ChooserKeepsTheLanguageOfItsFirstShowing();
   void QuitDuringThePauseAfterARightAnswer();
   void QuestionShowsTheAnswer();
+  void FocusStaysInTheAskedBox_data();
+  void FocusStaysInTheAskedBox();
+  void TheJudgedBoxStandsDuringThePause();
 };
 
 void PronounDrillTest::WholeSequentialDrill_data() {
@@ -290,6 +294,79 @@ void PronounDrillTest::QuestionShowsTheAnswer() {
   QTRY_COMPARE(drill->focusWidget(), &box);
   QCOMPARE(world.session().score().AnsweredCount, 0);
   QCOMPARE(drill->PScore().text(), QString());
+}
+
+// The reflexive's blank nominative is asked with an empty box each time it is entered:
+// the focus coming back to it takes away what was typed.
+void PronounDrillTest::FocusStaysInTheAskedBox_data() {
+  QTest::addColumn<QString>("action");
+  QTest::addColumn<bool>("emptied");
+  QTest::newRow("click box 5") << "click 5" << true;
+  QTest::newRow("click the answered box 1") << "click 1" << true;
+  QTest::newRow("Tab") << "tab" << false;
+  QTest::newRow("Shift+Tab") << "backtab" << false;
+  QTest::newRow("click OK") << "ok" << false;
+}
+
+void PronounDrillTest::FocusStaysInTheAskedBox() {
+  QFETCH(QString, action);
+  QFETCH(bool, emptied);
+  World world;
+  QPointer<PronounSingular> drill = world.StartDrill(0);
+  QVERIFY(drill);
+  for (int box : {1, 2}) {
+    QTRY_COMPARE(drill->focusWidget(), &drill->Pronoun(box));
+    QTest::keyClicks(&drill->Pronoun(box), kPersonalSingular[box - 1]);
+    QTest::keyClick(&drill->Pronoun(box), Qt::Key_Return);
+    QTRY_VERIFY(Settled(world));
+  }
+  // The offscreen platform activates every window it shows, the feedback windows too,
+  // and none once they hide; a window system leaves the drill active.
+  drill->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(drill));
+  QLineEdit& blank = drill->Pronoun(3);
+  QTRY_COMPARE(drill->focusWidget(), &blank);
+  QTest::keyClicks(&blank, "se");
+  if (action.startsWith("click")) {
+    QLineEdit& other = drill->Pronoun(action.mid(6).toInt());
+    QTest::mouseClick(&other, Qt::LeftButton);
+    QCOMPARE(other.cursor().shape(), Qt::ForbiddenCursor);
+  } else if (action == "tab") {
+    QTest::keyClick(&blank, Qt::Key_Tab);
+  } else if (action == "backtab") {
+    QTest::keyClick(&blank, Qt::Key_Backtab, Qt::ShiftModifier);
+  } else if (action == "ok") {
+    QTest::mouseClick(drill->findChild<QPushButton*>("Pcontinue"), Qt::LeftButton);
+  }
+  QCOMPARE(drill->focusWidget(), &blank);
+  QCOMPARE(blank.text(), emptied ? QString() : QString("se"));
+  QTRY_VERIFY(Settled(world));
+  QTRY_COMPARE(drill->focusWidget(), &blank);
+}
+
+// During the pause after a right answer the box stays as judged, greyed, whatever
+// reaches it.
+void PronounDrillTest::TheJudgedBoxStandsDuringThePause() {
+  World world;
+  world.state.settings.DelayFactor = 1;
+  QPointer<PronounSingular> drill = world.StartDrill(1);
+  QVERIFY(drill);
+  QLineEdit& box = drill->Pronoun(1);
+  QTRY_COMPARE(drill->focusWidget(), &box);
+  QColor base_during_pause;
+  QTimer::singleShot(300, [&] {
+    QTest::keyClicks(&box, "ea");
+    QFocusEvent focus_in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(&box, &focus_in);
+    base_during_pause = box.palette().color(QPalette::Base);
+  });
+  QTest::keyClicks(&box, "is");
+  QTest::keyClick(&box, Qt::Key_Return);
+  QTRY_VERIFY_WITH_TIMEOUT(Settled(world), 3000);
+  QCOMPARE(base_during_pause, QColor(0x80, 0x80, 0x80));
+  QCOMPARE(box.text(), QString("is"));
+  QCOMPARE(box.palette().color(QPalette::Text), QColor(0xC0, 0xC0, 0xC0));
+  QTRY_COMPARE(drill->focusWidget(), &drill->Pronoun(2));
 }
 
 QTEST_MAIN(PronounDrillTest)
