@@ -98,9 +98,17 @@ About::About(AppState& state, QWidget* main_window)
 }
 
 void About::ShowAbout() {
-  show();
+  // A window already on the screen gets no new paint, which would give back the arrow.
+  const bool was_visible = isVisible();
+  // A window the student minimized comes back where it was, not as a button on the task bar.
+  if (isMinimized()) {
+    showNormal();
+  } else {
+    show();
+  }
   raise();
   activateWindow();
+  if (was_visible) ui::ShowArrow();
 }
 
 void About::showEvent(QShowEvent* event) {

@@ -12,6 +12,7 @@
 
 #include "app/delay_setting.h"
 #include "app/language.h"
+#include "ui/fitting_font.h"
 #include "ui/help.h"
 #include "ui/text.h"
 #include "ui/window_layout.h"
@@ -21,8 +22,9 @@ namespace verbarium::app {
 namespace {
 
 constexpr const char* kWindowName = "DelayInterval";
-// Designed client sizes in twips.
-constexpr int kDialogWidth = 4335;
+// Client sizes in twips. The dialog is wide enough for its longest caption, the Latin one,
+// beside the title bar's buttons.
+constexpr int kDialogWidth = 5100;
 constexpr int kDialogHeight = 2100;
 constexpr int kDummyWidth = 3000;
 constexpr int kDummyHeight = 1500;
@@ -57,15 +59,17 @@ Dummy::Dummy(AppState& state, DelayInterval& dialog)
   Label1->setObjectName("Label1");
   Label1->setGeometry(rect());
   Label1->setAlignment(Qt::AlignCenter);
-  QFont font("Times New Roman");
-  font.setPointSize(30);
-  font.setBold(true);
-  Label1->setFont(font);
+  label_font_ = QFont("Times New Roman");
+  label_font_.setPointSize(30);
+  label_font_.setBold(true);
+  Label1->setFont(label_font_);
+  ui::InstallHelpKey(*this, state_.folder, 0);
 }
 
 void Dummy::StartPause() {
   if (pausing_) return;
-  Label1->setText(ui::ToQt(DummyCaption(CurrentLanguage(state_))));
+  // "Verzögerung" is wider than the window at the design's size.
+  ui::SetFittingText(*Label1, ui::ToQt(DummyCaption(CurrentLanguage(state_))), label_font_);
   const QSize screen = ScreenSize(dialog_);
   const QSize dialog = dialog_.frameGeometry().size();
   move(static_cast<int>(screen.width() / 2.0 - dialog.width() / 2.15),
@@ -178,6 +182,9 @@ DelayInterval::DelayInterval(AppState& state, QWidget* main_window)
 }
 
 void DelayInterval::ShowDialog() {
+  // A dialog the student minimized would make the command look dead; it comes back in the
+  // state it had (maximized or normal).
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
   activateWindow();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 #include <QPointer>
 
 #include "app/app_state.h"
@@ -37,6 +38,7 @@ class Dummy : public QWidget {
   DelayInterval& dialog_;
   bool pausing_ = false;
   QEventLoop* pause_loop_ = nullptr;  // while a pause runs
+  QFont label_font_;
   QLabel* Label1 = nullptr;
 };
 

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -17,6 +16,7 @@
 #include "app/language.h"
 #include "app/main_menu_captions.h"
 #include "ui/artwork.h"
+#include "ui/fitting_font.h"
 #include "ui/help.h"
 #include "ui/pointer.h"
 #include "ui/sound_device.h"
@@ -95,20 +95,16 @@ void HideEntry(QAction* action) {
 
 // The title's design font is wider than the room beside the picture once the program is
 // called Verbarium: the largest size up to the design's that fits is used.
-void FitTitleFont(QLabel& label) {
+QFont TitleFont() {
   QFont font("Times New Roman");
+  font.setPointSize(42);
   font.setBold(true);
-  for (int points = 42; points >= 12; --points) {
-    font.setPointSize(points);
-    if (QFontMetrics(font).horizontalAdvance(label.text()) <= label.width() - 4) break;
-  }
-  label.setFont(font);
+  return font;
 }
 
 }  // namespace
 
-MainMenu::MainMenu(AppState& state, QWidget* parent)
-    : QMainWindow(parent), state_(state) {
+MainMenu::MainMenu(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
   setObjectName(kWindowName);
   setWindowTitle("Verbarium");
   setWindowIcon(ui::ProgramIcon());
@@ -171,15 +167,15 @@ void MainMenu::BuildPanel() {
   const int right_width = kPanelSize.width() - right_left - 12;
   Line2 = MakeRule(BigFrame, "Line2", QRect(right_left, 62, right_width, 2), kLineBlue);
   Line3 = MakeRule(BigFrame, "Line3", QRect(right_left, 67, right_width, 2), kLineBlue);
-  Label1 = new QLabel(" Verbarium", BigFrame);
+  Label1 = new QLabel(BigFrame);
   Label1->setObjectName("Label1");
   Label1->setGeometry(right_left, 72, right_width, 70);
+  ui::SetFittingText(*Label1, " Verbarium", TitleFont());
   Label1->setAlignment(Qt::AlignCenter);
   Label1->setAttribute(Qt::WA_TranslucentBackground);
   QPalette blue = Label1->palette();
   blue.setColor(QPalette::WindowText, kTitleBlue);
   Label1->setPalette(blue);
-  FitTitleFont(*Label1);
   Line4 = MakeRule(BigFrame, "Line4", QRect(right_left, 145, right_width, 2), kLineBlue);
   Line5 = MakeRule(BigFrame, "Line5", QRect(right_left, 150, right_width, 2), kLineBlue);
   VersionLabel = new QLabel("Versio V", BigFrame);
@@ -206,8 +202,8 @@ void MainMenu::BuildPanel() {
   PronounButton = MakeButton(BigFrame, "PronounButton",
                              QRect(QPoint(11 + 2 * (small.width() + gap), row1), small));
   VocabularyButton = MakeButton(BigFrame, "VocabularyButton", QRect(QPoint(right_x, row1), right));
-  ExitButton = MakeButton(BigFrame, "ExitButton",
-                          QRect(QPoint(11, row2), Twips(0, 0, 4695, 495).size()));
+  ExitButton =
+      MakeButton(BigFrame, "ExitButton", QRect(QPoint(11, row2), Twips(0, 0, 4695, 495).size()));
   QPalette white = ExitButton->palette();
   white.setColor(QPalette::Button, Qt::white);
   white.setColor(QPalette::ButtonText, Qt::black);
@@ -221,10 +217,13 @@ void MainMenu::BuildPanel() {
   }
   VersionLabel->setText(ui::ToQt(MainCaption("VersionLabel", MainCaptionColumn::Designed)));
 
-  connect(DeclensionButton, &QPushButton::clicked, this, [this] { RunExercise(Exercise::Declension); });
-  connect(ConjugationButton, &QPushButton::clicked, this, [this] { RunExercise(Exercise::Conjugation); });
+  connect(DeclensionButton, &QPushButton::clicked, this,
+          [this] { RunExercise(Exercise::Declension); });
+  connect(ConjugationButton, &QPushButton::clicked, this,
+          [this] { RunExercise(Exercise::Conjugation); });
   connect(PronounButton, &QPushButton::clicked, this, [this] { RunExercise(Exercise::Pronouns); });
-  connect(VocabularyButton, &QPushButton::clicked, this, [this] { RunExercise(Exercise::Vocabulary); });
+  connect(VocabularyButton, &QPushButton::clicked, this,
+          [this] { RunExercise(Exercise::Vocabulary); });
   connect(QuizButton, &QPushButton::clicked, this, [this] { RunExercise(Exercise::Quiz); });
   connect(ExitButton, &QPushButton::clicked, this, &MainMenu::ExitProgram);
 
@@ -310,8 +309,7 @@ void MainMenu::BuildMenus() {
           [this] { RunExercise(Exercise::VerbManager); });
   connect(FileVcabManager, &QAction::triggered, this,
           [this] { RunExercise(Exercise::ListEditor); });
-  connect(MainVocabulary, &QAction::triggered, this,
-          [this] { RunExercise(Exercise::Vocabulary); });
+  connect(MainVocabulary, &QAction::triggered, this, [this] { RunExercise(Exercise::Vocabulary); });
 
   connect(SaveSettings, &QAction::triggered, this, &MainMenu::ToggleSaveSettings);
   connect(VowelLengthVal, &QAction::triggered, this, &MainMenu::ToggleVowelLength);

@@ -25,8 +25,8 @@ void StyleAskedBox(QLineEdit& box) {
   ClearControlPointer(box);
 }
 
-void StyleWaitingBox(QLineEdit& box) {
-  box.setPalette(QPalette());
+void StyleWaitingBox(QLineEdit& box, const QColor& text) {
+  Paint(box, QColor(0x80, 0x80, 0x80), text);
   ShowNoDrop(box);
 }
 

@@ -19,9 +19,7 @@ void SoundDevice::SetFile(const QString& path) {
   effect_.reset();
 }
 
-void SoundDevice::Open() {
-  open_ = !path_.isEmpty() && QFileInfo(path_).isFile();
-}
+void SoundDevice::Open() { open_ = !path_.isEmpty() && QFileInfo(path_).isFile(); }
 
 void SoundDevice::Play() {
   if (!open_) return;
@@ -52,8 +50,6 @@ void SoundDevice::Play() {
   }
 }
 
-bool SoundDevice::IsPlaying() const {
-  return effect_ && (play_pending_ || effect_->isPlaying());
-}
+bool SoundDevice::IsPlaying() const { return effect_ && (play_pending_ || effect_->isPlaying()); }
 
 }  // namespace verbarium::ui

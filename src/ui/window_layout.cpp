@@ -98,8 +98,7 @@ void LayOutWindow(QWidget& window, QFrame& panel, std::string_view window_name,
   if (settings.WindowMode == 2) {
     if (!window.isMaximized()) window.setWindowState(window.windowState() | Qt::WindowMaximized);
     SetPanelFrame(panel, MaximizedFrameWidths(window_name));
-    const QPoint wanted =
-        MaximizedPanelPosition(screen, panel.size(), LayoutDivisor(window_name));
+    const QPoint wanted = MaximizedPanelPosition(screen, panel.size(), LayoutDivisor(window_name));
     // The rule measures against the whole screen; a window whose client area is smaller
     // (title bar, menu bar, panels) must still show all of its panel.
     const QWidget* area = panel.parentWidget() != nullptr ? panel.parentWidget() : &window;

@@ -178,6 +178,17 @@ class AboutHelpTest : public QObject {
     QCOMPARE(shell.menu->about(), &about);
     QVERIFY(about.isVisible());
     QCOMPARE(about.pos(), first);
+    // Asked for again while it is still open, it leaves no hourglass behind.
+    shell.menu->findChild<QAction*>("MainABout")->trigger();
+    QVERIFY(about.isVisible());
+    QVERIFY(!verbarium::ui::IsHourglassShown());
+    // Minimized by the student, it comes back as a normal window, still where it was.
+    about.showMinimized();
+    QTRY_VERIFY(about.isMinimized());
+    shell.menu->findChild<QAction*>("MainABout")->trigger();
+    QVERIFY(!about.isMinimized());
+    QVERIFY(about.isVisible());
+    QCOMPARE(about.pos(), first);
 
     // The title bar's close (or Escape) does what OK does.
     about.close();

@@ -1,5 +1,6 @@
 // The delay dialog and its pause window on their real widgets.
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -71,6 +72,14 @@ class DelayIntervalTest : public QObject {
     QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!dialog.dummy().isVisible());
+
+    // Minimized by the student, the dialog comes back with the next command.
+    dialog.showMinimized();
+    QTRY_VERIFY(dialog.isMinimized());
+    shell.OpenDialog();
+    QVERIFY(!dialog.isMinimized());
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(shell.state->settings.WindowMode, std::int16_t{0});
   }
 
   void aLongDelayShowsAtTheBarsEnd() {
@@ -213,7 +222,10 @@ class DelayIntervalTest : public QObject {
     QCOMPARE(dialog.findChild<QPushButton*>("DelayCancel")->text(), cancel);
     Bar(dialog).setValue(1);
     Click(dialog, "DelayTest");
-    QCOMPARE(dialog.dummy().findChild<QLabel*>("Label1")->text(), pause);
+    auto* label = dialog.dummy().findChild<QLabel*>("Label1");
+    QCOMPARE(label->text(), pause);
+    QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(pause) <= label->width(),
+             "the pause word fits its window");
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.dummy().isVisible(), 3000);
   }
 };
