@@ -1,5 +1,6 @@
 #include "ui/window_layout.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
@@ -39,6 +40,52 @@ QSize ScreenSize(const QWidget& window) {
   if (screen == nullptr) return QSize(1024, 768);
   return screen->geometry().size();
 }
+
+// A window shown for the first time has no frame yet, so it is centred by its client area
+// alone. This watcher centres it once more as soon as the window manager has framed it,
+// provided it is still a normal window of WindowMode 0; then it goes.
+class CentreWhenFramed : public QObject {
+ public:
+  CentreWhenFramed(QWidget& window, const app::Settings& settings)
+      : QObject(&window), window_(window), settings_(settings) {
+    setObjectName("CentreWhenFramed");
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &window_ || done_) return false;
+    switch (event->type()) {
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::Paint:
+      case QEvent::WindowActivate:
+        break;
+      default:
+        return false;
+    }
+    if (window_.frameGeometry().size() == window_.size()) return false;  // not framed yet
+    done_ = true;
+    // Not from inside the event: a paint is no place to move a window.
+    QMetaObject::invokeMethod(this, &CentreWhenFramed::Centre, Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  void Centre() {
+    if (settings_.WindowMode == 0 && window_.isVisible() && !window_.isMaximized() &&
+        !window_.isMinimized()) {
+      const QPoint corner =
+          NormalWindowPosition(ScreenSize(window_), window_.frameGeometry().size());
+      window_.move(std::max(0, corner.x()), std::max(0, corner.y()));
+    }
+    deleteLater();
+  }
+
+  QWidget& window_;
+  const app::Settings& settings_;
+  bool done_ = false;
+};
 
 }  // namespace
 
@@ -111,6 +158,10 @@ void LayOutWindow(QWidget& window, QFrame& panel, std::string_view window_name,
     panel.move(0, 0);
     const QPoint corner = NormalWindowPosition(screen, window.frameGeometry().size());
     window.move(std::max(0, corner.x()), std::max(0, corner.y()));
+    if (window.isVisible() && window.frameGeometry().size() == window.size() &&
+        window.findChild<QObject*>("CentreWhenFramed", Qt::FindDirectChildrenOnly) == nullptr) {
+      new CentreWhenFramed(window, settings);
+    }
   }
 }
 
