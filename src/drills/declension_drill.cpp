@@ -39,7 +39,7 @@ DeclensionDrill::DeclensionDrill(DeclensionProgress& progress,
 void DeclensionDrill::EnterBox() { verdict_given_ = false; }
 
 Verdict DeclensionDrill::Judge(std::string_view entry) {
-  if (state_ != DrillState::kAsking) return Verdict::kNone;
+  if (state() != DrillState::kAsking) return Verdict::kNone;
   Verdict verdict = Verdict::kNone;
   if (SameAnswer(entry, ExpectedAnswer())) {
     verdict = Verdict::kRight;
@@ -47,23 +47,12 @@ Verdict DeclensionDrill::Judge(std::string_view entry) {
     verdict = Verdict::kWrong;
   }
   verdict_given_ = true;
-  if (verdict != Verdict::kNone) state_ = DrillState::kJudging;
+  if (verdict != Verdict::kNone) StartJudging();
   return verdict;
 }
 
-bool DeclensionDrill::BeginShowAnswer() {
-  if (state_ != DrillState::kAsking) return false;
-  state_ = DrillState::kShowing;
-  return true;
-}
-
-void DeclensionDrill::EndShowAnswer() {
-  if (state_ == DrillState::kShowing) state_ = DrillState::kAsking;
-}
-
 DeclensionDrill::Next DeclensionDrill::AfterRight() {
-  if (state_ != DrillState::kJudging) return Next::kNextBox;
-  ++asked_item_;
+  if (state() != DrillState::kJudging) return Next::kNextBox;
   const int slot = progress_.CurrentCase;
   bool complete = false;
   int next = 0;
@@ -79,24 +68,17 @@ DeclensionDrill::Next DeclensionDrill::AfterRight() {
   if (complete) {
     progress_.CurrentCase = 0;
     if (drill_order_ == DrillOrder::kRandom) progress_.CaseDone.fill(false);
-    state_ = DrillState::kDone;
+    MoveOn(DrillState::kDone);
     return Next::kPassComplete;
   }
   progress_.CurrentCase = next;
-  state_ = DrillState::kAsking;
+  MoveOn(DrillState::kAsking);
   return Next::kNextBox;
 }
 
-void DeclensionDrill::AfterWrong() {
-  if (state_ != DrillState::kJudging) return;
-  ++asked_item_;
-  state_ = DrillState::kAsking;
-}
-
 void DeclensionDrill::Quit() {
-  ++asked_item_;
   progress_.CurrentCase = 0;
-  state_ = DrillState::kDone;
+  BoxDrill::Quit();
 }
 
 int DeclensionDrill::NextSequentialSlot(int slot) const {

@@ -34,7 +34,7 @@ void PrepareDeclensionChooser(DeclensionProgress& progress, DrillOrder order, ap
 // The logic of one pass of the declension drill over the ten forms of one noun. The
 // window shows the boxes and forwards the student's actions; this decides which box is
 // asked, judges, and says when the pass is over.
-class DeclensionDrill {
+class DeclensionDrill : public BoxDrill {
  public:
   enum class Next { kNextBox, kPassComplete };
 
@@ -43,16 +43,16 @@ class DeclensionDrill {
   DeclensionDrill(DeclensionProgress& progress, std::array<std::string, kCaseSlots> forms,
                   CaseOrder case_order, DrillOrder drill_order, app::Random& random);
 
-  DrillState state() const { return state_; }
   int CurrentCase() const { return progress_.CurrentCase; }
   const std::string& ExpectedAnswer() const { return forms_[progress_.CurrentCase]; }
   const std::string& FormOf(int slot) const { return forms_[slot]; }
   bool VerdictGiven() const { return verdict_given_; }
   CaseOrder case_order() const { return case_order_; }
   DrillOrder drill_order() const { return drill_order_; }
-  // Changes whenever the asked item changes (a new box, the end of the pass, Quit), so
-  // that a step postponed by a pause can tell whether it still applies.
-  std::uint64_t asked_item() const { return asked_item_; }
+
+  // BoxDrill: box k holds slot k.
+  int AskedBoxIndex() const override { return CurrentCase(); }
+  const std::string& AskedAnswer() const override { return ExpectedAnswer(); }
 
   // The asked box was entered (got the focus): a new answer may get a verdict.
   void EnterBox();
@@ -60,21 +60,14 @@ class DeclensionDrill {
   // OK pressed with `entry` in the asked box. Right whenever it matches; wrong only if
   // no verdict was given since the box was entered. Nothing while a verdict is being
   // served, an answer is shown or the drill is over. A verdict moves to judging.
-  Verdict Judge(std::string_view entry);
-
-  // The "?" command: true when the answer may be shown now (moves to showing).
-  bool BeginShowAnswer();
-  // The shown answer is taken away; the same box is asked again.
-  void EndShowAnswer();
+  Verdict Judge(std::string_view entry) override;
 
   // The steps after the pause that follows a right verdict: marks the slot, picks the
   // next one or ends the pass. At the end of a pass CurrentCase is 0 again and, in random
   // order, CaseDone is cleared.
   Next AfterRight();
-  // The steps after the pause that follows a wrong verdict: the same slot again.
-  void AfterWrong();
   // The drill is left: the next pass starts with slot 0; CaseDone keeps its flags.
-  void Quit();
+  void Quit() override;
 
  private:
   int NextSequentialSlot(int slot) const;
@@ -85,9 +78,7 @@ class DeclensionDrill {
   CaseOrder case_order_;
   DrillOrder drill_order_;
   app::Random& random_;
-  DrillState state_ = DrillState::kAsking;
   bool verdict_given_ = false;
-  std::uint64_t asked_item_ = 1;
 };
 
 }  // namespace verbarium::drills

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "drills/chooser_window.h"
 
-class QFrame;
 class QListWidget;
 class QPushButton;
 
@@ -11,7 +10,7 @@ namespace verbarium::drills {
 class Session;
 
 // The chooser of the declension drill: the nine classes in textbook order.
-class DeclinationChoose : public QDialog {
+class DeclinationChoose : public ChooserWindow {
   Q_OBJECT
  public:
   explicit DeclinationChoose(Session& session);
@@ -20,25 +19,19 @@ class DeclinationChoose : public QDialog {
   // a new Declination window shows.
   void GotoDeclination();
   // Back to the main window; the chooser is unloaded.
-  void Cancel();
+  void Cancel() override;
 
   QListWidget& DeclinationList() { return *list_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void reject() override;
 
  private:
   void Activate();
 
-  Session& session_;
-  QFrame* panel_;
   QListWidget* list_;
   QPushButton* ok_;
   QPushButton* cancel_;
-  bool laying_out_ = false;
   bool leaving_ = false;
 };
 

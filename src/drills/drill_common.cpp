@@ -24,4 +24,20 @@ int CaseRow(int case_index, CaseOrder order) {
   }
 }
 
+bool BoxDrill::BeginShowAnswer() {
+  if (state_ != DrillState::kAsking) return false;
+  state_ = DrillState::kShowing;
+  return true;
+}
+
+void BoxDrill::EndShowAnswer() {
+  if (state_ == DrillState::kShowing) state_ = DrillState::kAsking;
+}
+
+void BoxDrill::AfterWrong() {
+  if (state_ == DrillState::kJudging) MoveOn(DrillState::kAsking);
+}
+
+void BoxDrill::Quit() { MoveOn(DrillState::kDone); }
+
 }  // namespace verbarium::drills

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace verbarium::drills {
@@ -25,6 +26,49 @@ int CaseRow(int case_index, CaseOrder order);
 enum class DrillState { kAsking, kJudging, kShowing, kDone };
 
 enum class Verdict { kNone, kRight, kWrong };
+
+// What every drill that asks one box at a time shares: where it stands, the identity of
+// the asked item, the "?" steps and the return to the same box after a wrong verdict.
+// Each drill adds which box is asked, how it judges and where it goes after a right one.
+class BoxDrill {
+ public:
+  virtual ~BoxDrill() = default;
+
+  DrillState state() const { return state_; }
+  // Changes whenever the asked item changes (a new box, the end of a pass, Quit), so
+  // that a step postponed by a pause can tell whether it still applies.
+  std::uint64_t asked_item() const { return asked_item_; }
+
+  // The asked box, counted from 0 in the order of the window's boxes.
+  virtual int AskedBoxIndex() const = 0;
+  // What the asked box must hold.
+  virtual const std::string& AskedAnswer() const = 0;
+  // OK pressed with `entry` in the asked box. Never a verdict unless a box is asked; a
+  // verdict moves to judging.
+  virtual Verdict Judge(std::string_view entry) = 0;
+
+  // The "?" command: true when the answer may be shown now (moves to showing).
+  bool BeginShowAnswer();
+  // The shown answer is taken away; the same box is asked again.
+  void EndShowAnswer();
+  // The steps after the pause that follows a wrong verdict: the same box again.
+  void AfterWrong();
+  // The drill is left.
+  virtual void Quit();
+
+ protected:
+  // A verdict is being served: no other one until the steps after its pause.
+  void StartJudging() { state_ = DrillState::kJudging; }
+  // The steps after a pause move to another item (or end the drill).
+  void MoveOn(DrillState next) {
+    ++asked_item_;
+    state_ = next;
+  }
+
+ private:
+  DrillState state_ = DrillState::kAsking;
+  std::uint64_t asked_item_ = 1;
+};
 
 // Exact comparison: case-sensitive, no trimming, marks count as characters.
 inline bool SameAnswer(std::string_view entry, std::string_view expected) {

@@ -28,15 +28,6 @@ QFont SerifFont(int point_size, bool bold, bool italic) {
   return font;
 }
 
-void FitFixedSizeToMode(QWidget& window, QSize designed, int window_mode) {
-  if (window_mode == 2) {
-    window.setMinimumSize(designed);
-    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  } else {
-    window.setFixedSize(designed);
-  }
-}
-
 void StyleQuestionLabel(QLabel& label) {
   Colour(label, QColor(0, 0, 255), Qt::white);
   QFont font = label.font();

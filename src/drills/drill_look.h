@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QSize>
 
 class QLabel;
 class QWidget;
@@ -22,11 +21,6 @@ void ColourText(QWidget& widget, const QColor& text);
 
 // A serif font (Times New Roman where there is one).
 QFont SerifFont(int point_size, bool bold, bool italic);
-
-// A fixed-size window keeps its designed size while it is normal (WindowMode 0, or any
-// mode but 2); maximized (2) it may grow to fill the screen. Call it before laying the
-// window out, and again after a resize has recorded the mode.
-void FitFixedSizeToMode(QWidget& window, QSize designed, int window_mode);
 
 // The "?" square: white bold 24-point on blue, bordered.
 void StyleQuestionLabel(QLabel& label);

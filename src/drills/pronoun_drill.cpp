@@ -69,24 +69,13 @@ const std::string& PronounDrill::FormOfBox(int box) const {
 }
 
 Verdict PronounDrill::Judge(std::string_view entry) {
-  if (state_ != DrillState::kAsking) return Verdict::kNone;
-  state_ = DrillState::kJudging;
+  if (state() != DrillState::kAsking) return Verdict::kNone;
+  StartJudging();
   return SameAnswer(entry, ExpectedPronoun()) ? Verdict::kRight : Verdict::kWrong;
 }
 
-bool PronounDrill::BeginShowAnswer() {
-  if (state_ != DrillState::kAsking) return false;
-  state_ = DrillState::kShowing;
-  return true;
-}
-
-void PronounDrill::EndShowAnswer() {
-  if (state_ == DrillState::kShowing) state_ = DrillState::kAsking;
-}
-
 PronounDrill::Next PronounDrill::AfterRight() {
-  if (state_ != DrillState::kJudging) return Next::kNextBox;
-  ++asked_item_;
+  if (state() != DrillState::kJudging) return Next::kNextBox;
   const int box = CurrentBox();
   bool complete = false;
   if (drill_order_ == DrillOrder::kSequential) {
@@ -104,10 +93,12 @@ PronounDrill::Next PronounDrill::AfterRight() {
     complete = PageComplete();
     if (!complete) DrawFreeCell();
   }
-  state_ = DrillState::kAsking;
-  if (!complete) return Next::kNextBox;
+  if (!complete) {
+    MoveOn(DrillState::kAsking);
+    return Next::kNextBox;
+  }
   if (PronounPage() == 1) {
-    state_ = DrillState::kDone;
+    MoveOn(DrillState::kDone);
     return Next::kDrillComplete;
   }
   row_ = 6;
@@ -116,18 +107,8 @@ PronounDrill::Next PronounDrill::AfterRight() {
     for (auto& column : done_) column.fill(false);
     DrawFreeCell();
   }
+  MoveOn(DrillState::kAsking);
   return Next::kPluralPage;
-}
-
-void PronounDrill::AfterWrong() {
-  if (state_ != DrillState::kJudging) return;
-  ++asked_item_;
-  state_ = DrillState::kAsking;
-}
-
-void PronounDrill::Quit() {
-  ++asked_item_;
-  state_ = DrillState::kDone;
 }
 
 bool PronounDrill::PageComplete() const {

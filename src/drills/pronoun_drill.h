@@ -40,7 +40,7 @@ struct PronounGroupCells {
 
 // The logic of one pronoun drill: the singular page, then the plural page, one box at a
 // time. The window shows the boxes and forwards the student's actions.
-class PronounDrill {
+class PronounDrill : public BoxDrill {
  public:
   enum class Next { kNextBox, kPluralPage, kDrillComplete };
 
@@ -49,7 +49,6 @@ class PronounDrill {
   PronounDrill(PronounDoneFlags& done, int group_base, PronounGroupCells cells,
                CaseOrder case_order, DrillOrder drill_order, app::Random& random);
 
-  DrillState state() const { return state_; }
   int PronounGroupBase() const { return group_base_; }
   int CurrentColumn() const { return column_; }
   int CurrentRow() const { return row_; }
@@ -63,23 +62,19 @@ class PronounDrill {
   const std::string& FormOfBox(int box) const;
   CaseOrder case_order() const { return case_order_; }
   DrillOrder drill_order() const { return drill_order_; }
-  // Changes whenever the asked item changes (see DeclensionDrill::asked_item).
-  std::uint64_t asked_item() const { return asked_item_; }
+
+  // BoxDrill: boxes 1..15 at indices 0..14.
+  int AskedBoxIndex() const override { return CurrentBox() - 1; }
+  const std::string& AskedAnswer() const override { return ExpectedPronoun(); }
 
   // OK pressed with `entry` in the asked box: right when it matches exactly, wrong
   // otherwise. Nothing while a verdict is served, an answer is shown or the drill is
   // over. A verdict moves to judging.
-  Verdict Judge(std::string_view entry);
-
-  bool BeginShowAnswer();
-  void EndShowAnswer();
+  Verdict Judge(std::string_view entry) override;
 
   // After the pause that follows a right verdict: the next cell, the turn to the plural
   // page, or the end of the drill.
   Next AfterRight();
-  // After the pause that follows a wrong verdict: the same cell again.
-  void AfterWrong();
-  void Quit();
 
  private:
   bool PageComplete() const;
@@ -94,8 +89,6 @@ class PronounDrill {
   app::Random& random_;
   int column_;
   int row_ = 1;
-  DrillState state_ = DrillState::kAsking;
-  std::uint64_t asked_item_ = 1;
 };
 
 }  // namespace verbarium::drills

@@ -1,0 +1,255 @@
+#include "drills/drill_window.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+
+#include "app/app_state.h"
+#include "drills/drill_look.h"
+#include "drills/session.h"
+#include "drills/wait_delay.h"
+#include "ui/drill_box.h"
+#include "ui/pointer.h"
+#include "ui/text.h"
+
+namespace verbarium::drills {
+
+DrillWindow::DrillWindow(Session& session, const Design& design, const char* exercise_kind,
+                         const QColor& waiting_text)
+    : DrillDialog(session, design), exercise_kind_(exercise_kind), waiting_text_(waiting_text) {}
+
+DrillWindow::~DrillWindow() { session().feedback().Unregister(*this); }
+
+void DrillWindow::Attach(BoxDrill& drill, const Controls& controls) {
+  drill_ = &drill;
+  controls_ = controls;
+  answered_.assign(controls_.boxes.size(), false);
+  for (QLineEdit* box : controls_.boxes) box->installEventFilter(this);
+  ResetBoxes();
+  controls_.question->installEventFilter(this);
+  // The focus never leaves the asked box: the buttons answer to clicks, Enter and their
+  // access keys, never to Tab.
+  for (QPushButton* button : {controls_.ok, controls_.quit}) button->setFocusPolicy(Qt::NoFocus);
+  controls_.ok->setDefault(true);
+  connect(controls_.ok, &QPushButton::clicked, this, &DrillWindow::Judge);
+  connect(controls_.quit, &QPushButton::clicked, this, &DrillWindow::Quit);
+  session().feedback().Register(exercise_kind_, *this, *this);
+}
+
+QLineEdit* DrillWindow::MakeBox(QWidget* parent, const QString& name) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  QFont box_font = font();
+  box_font.setPointSize(12);
+  box_font.setBold(true);
+  box->setFont(box_font);
+  box->setFocusPolicy(Qt::ClickFocus);
+  return box;
+}
+
+QLabel* DrillWindow::MakeQuestion(const QString& caption, const char* name, const QRect& geometry) {
+  auto* label = new QLabel(caption, &panel());
+  label->setObjectName(name);
+  label->setGeometry(geometry);
+  StyleQuestionLabel(*label);
+  label->setBuddy(label);
+  return label;
+}
+
+QLineEdit* DrillWindow::MakeDummy(const char* name, const QRect& geometry, const QColor& colour) {
+  auto* dummy = new QLineEdit(&panel());
+  dummy->setObjectName(name);
+  dummy->setGeometry(geometry);
+  dummy->setFrame(false);
+  dummy->setReadOnly(true);
+  dummy->setFocusPolicy(Qt::NoFocus);
+  Colour(*dummy, colour, colour);
+  return dummy;
+}
+
+QLineEdit& DrillWindow::AskedBoxOfDrill() const {
+  return *controls_.boxes[drill_->AskedBoxIndex()];
+}
+
+void DrillWindow::StyleWaiting(QLineEdit& box) const {
+  QPalette palette = box.palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::Base, MidGrey());
+    palette.setColor(group, QPalette::Text, waiting_text_);
+  }
+  box.setPalette(palette);
+  ui::ShowNoDrop(box);
+}
+
+void DrillWindow::ResetBoxes() {
+  std::fill(answered_.begin(), answered_.end(), false);
+  for (QLineEdit* box : controls_.boxes) StyleWaiting(*box);
+}
+
+void DrillWindow::EmptyBoxes() {
+  for (QLineEdit* box : controls_.boxes) box->clear();
+}
+
+void DrillWindow::MarkAnswered() {
+  const int asked = drill_->AskedBoxIndex();
+  answered_[asked] = true;
+  ui::StyleAnsweredBox(*controls_.boxes[asked]);
+}
+
+void DrillWindow::EnterAskedBox(QLineEdit& box) {
+  ui::StyleAskedBox(box);
+  AskedBoxEntered(box);
+}
+
+void DrillWindow::AskCurrentBox() {
+  if (unloading_ || drill_->state() == DrillState::kDone) return;
+  const int asked = drill_->AskedBoxIndex();
+  for (int i = 0; i < static_cast<int>(controls_.boxes.size()); ++i) {
+    if (i == asked) continue;
+    if (answered_[i]) {
+      ui::StyleAnsweredBox(*controls_.boxes[i]);
+    } else {
+      StyleWaiting(*controls_.boxes[i]);
+    }
+  }
+  QLineEdit& box = *controls_.boxes[asked];
+  box.setReadOnly(false);
+  EnterAskedBox(box);
+  box.setFocus(Qt::OtherFocusReason);
+}
+
+void DrillWindow::Judge() {
+  if (unloading_) return;
+  QLineEdit& box = AskedBoxOfDrill();
+  const Verdict verdict = drill_->Judge(ui::FromQt(box.text()));
+  if (verdict == Verdict::kNone) return;
+  // The answer stands as judged while the verdict is served.
+  box.setReadOnly(true);
+  if (verdict == Verdict::kRight) {
+    session().feedback().ShowRight();
+  } else {
+    session().feedback().ShowWrong();
+  }
+}
+
+// The window never deletes itself while this pause is on its stack: an unload during
+// it only hides the window, and the deletion waits until the pause is over.
+void DrillWindow::ShowAnswer() {
+  if (unloading_ || !drill_->BeginShowAnswer()) return;
+  QLineEdit& box = AskedBoxOfDrill();
+  box.setText(ui::ToQt(drill_->AskedAnswer()));
+  ui::StyleShownAnswerBox(box);
+  box.setReadOnly(true);
+  box.repaint();
+  if (controls_.dummy != nullptr) controls_.dummy->setFocus(Qt::OtherFocusReason);
+
+  const QPointer<DrillWindow> self = this;
+  ++own_pauses_;
+  WaitDelay(session().state().settings);
+  if (!self) return;
+  --own_pauses_;
+  if (unloading_) {
+    if (own_pauses_ == 0) deleteLater();
+    return;
+  }
+  drill_->EndShowAnswer();
+  box.clear();
+  AskCurrentBox();
+}
+
+void DrillWindow::Quit() { Leave(true); }
+
+void DrillWindow::Leave(bool back_to_chooser) {
+  if (unloading_) return;
+  drill_->Quit();
+  Leaving();
+  Unload();
+  if (back_to_chooser) Session::ShowWindow(Chooser());
+}
+
+void DrillWindow::Unload() {
+  if (unloading_) return;
+  unloading_ = true;
+  session().feedback().Unregister(*this);
+  hide();
+  if (own_pauses_ == 0) deleteLater();
+}
+
+void DrillWindow::EndDrill() {
+  Unload();
+  Session::ShowWindow(Chooser());
+}
+
+QLabel* DrillWindow::ScoreLabel() { return controls_.score; }
+
+QLineEdit* DrillWindow::AskedBox() { return &AskedBoxOfDrill(); }
+
+std::uint64_t DrillWindow::AskedItem() const { return drill_->asked_item(); }
+
+void DrillWindow::AfterWrongPause() {
+  drill_->AfterWrong();
+  AskedBoxOfDrill().clear();
+  AskCurrentBox();
+}
+
+void DrillWindow::showEvent(QShowEvent* event) {
+  DrillDialog::showEvent(event);
+  QTimer::singleShot(0, this, [this] {
+    if (drill_->state() == DrillState::kAsking) AskCurrentBox();
+  });
+}
+
+// The student's close (the title bar) is Quit. A close the program asks for, as it
+// ends, only leaves the drill: no other window opens.
+void DrillWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  Leave(event->spontaneous());
+}
+
+// Escape has no meaning here; the window is left through Quit or its title bar.
+void DrillWindow::reject() {}
+
+bool DrillWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == controls_.question &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Shortcut)) {
+    QMetaObject::invokeMethod(this, &DrillWindow::ShowAnswer, Qt::QueuedConnection);
+    return true;
+  }
+  auto* box = qobject_cast<QLineEdit*>(watched);
+  if (box != nullptr &&
+      std::find(controls_.boxes.begin(), controls_.boxes.end(), box) != controls_.boxes.end() &&
+      FilterBoxEvent(*box, *event)) {
+    return true;
+  }
+  return DrillDialog::eventFilter(watched, event);
+}
+
+// The focus cannot stay in a box other than the asked one; "?" and "/" typed into a box
+// are swallowed and show the answer. True when the event is taken.
+bool DrillWindow::FilterBoxEvent(QLineEdit& box, QEvent& event) {
+  if (event.type() == QEvent::FocusIn) {
+    if (drill_->state() == DrillState::kDone) return false;
+    QLineEdit& asked = AskedBoxOfDrill();
+    if (&asked != &box) {
+      asked.setFocus(Qt::OtherFocusReason);
+      return true;
+    }
+    if (drill_->state() == DrillState::kAsking) EnterAskedBox(box);
+  } else if (event.type() == QEvent::KeyPress) {
+    const QString text = static_cast<QKeyEvent&>(event).text();
+    if (text == "?" || text == "/") {
+      QMetaObject::invokeMethod(this, &DrillWindow::ShowAnswer, Qt::QueuedConnection);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace verbarium::drills

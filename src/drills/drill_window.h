@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "drills/drill_common.h"
+#include "drills/drill_dialog.h"
+#include "drills/feedback.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace verbarium::drills {
+
+// What every drill window shares. Its boxes are asked one at a time: the asked box is
+// white with blue text and keeps the focus, the others show the no-drop pointer, a box
+// answered right turns grey and keeps its text. OK judges the asked box and the feedback
+// windows serve the verdict; "?" (the control, or "?" or "/" typed into a box) shows the
+// expected answer for the pause; Quit, the title bar's close and the end of a drill go
+// back to the chooser. The window is made for one drill and destroyed when it is left.
+//
+// A drill window builds its controls on the panel and hands them, with its drill, to
+// Attach at the end of its constructor; it adds its own captions, rows and the steps
+// after a right answer.
+class DrillWindow : public DrillDialog, public FeedbackClient {
+  Q_OBJECT
+ public:
+  ~DrillWindow() override;
+
+  // OK: judges the asked box.
+  void Judge();
+  // "?": shows the expected answer for the pause, then asks the box again.
+  void ShowAnswer();
+  // Quit: back to the chooser.
+  void Quit();
+  // Hides the window and destroys it as soon as none of its own steps is running.
+  void Unload();
+
+  // FeedbackClient.
+  QLabel* ScoreLabel() override;
+  QLineEdit* AskedBox() override;
+  std::uint64_t AskedItem() const override;
+  // The same box again, emptied.
+  void AfterWrongPause() override;
+
+ protected:
+  struct Controls {
+    std::vector<QLineEdit*> boxes;  // in the order the drill counts its boxes
+    QLabel* score = nullptr;
+    QLabel* question = nullptr;  // the "?" control
+    QLineEdit* dummy = nullptr;  // holds the focus while an answer is shown; may be null
+    QPushButton* ok = nullptr;
+    QPushButton* quit = nullptr;
+  };
+
+  // The window serves the verdicts given while ExerciseKind is `exercise_kind`. Boxes
+  // waiting their turn are grey with `waiting_text`.
+  DrillWindow(Session& session, const Design& design, const char* exercise_kind,
+              const QColor& waiting_text);
+
+  // Wires the controls to `drill`, greys every box, makes OK the default button and
+  // registers with the feedback windows. Call once, at the end of the constructor;
+  // `drill` must live as long as the window.
+  void Attach(BoxDrill& drill, const Controls& controls);
+
+  // A drill box: bold 12-point text; it takes the focus only as the drill hands it out.
+  QLineEdit* MakeBox(QWidget* parent, const QString& name);
+  // The "?" square on the panel.
+  QLabel* MakeQuestion(const QString& caption, const char* name, const QRect& geometry);
+  // A borderless, read-only box on the panel, all in `colour`.
+  QLineEdit* MakeDummy(const char* name, const QRect& geometry, const QColor& colour);
+
+  // Colours the boxes for their state and enters the asked box, with the focus.
+  void AskCurrentBox();
+  // The asked box was answered right: grey with light-grey text, its text kept.
+  void MarkAnswered();
+  // Every box waiting its turn again; the texts stay.
+  void ResetBoxes();
+  void EmptyBoxes();
+  // The drill is over: the window unloads and the chooser shows.
+  void EndDrill();
+
+  // The asked box is entered while it is asked (it got the focus, or is asked anew).
+  virtual void AskedBoxEntered(QLineEdit& /*box*/) {}
+  // Quit or a close, before the window unloads.
+  virtual void Leaving() {}
+  // Where Quit and the end of the drill go.
+  virtual QWidget& Chooser() = 0;
+
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QLineEdit& AskedBoxOfDrill() const;
+  void EnterAskedBox(QLineEdit& box);
+  void StyleWaiting(QLineEdit& box) const;
+  bool FilterBoxEvent(QLineEdit& box, QEvent& event);
+  void Leave(bool back_to_chooser);
+
+  const char* exercise_kind_;
+  QColor waiting_text_;
+  BoxDrill* drill_ = nullptr;
+  Controls controls_;
+  std::vector<bool> answered_;
+  bool unloading_ = false;
+  int own_pauses_ = 0;
+};
+
+}  // namespace verbarium::drills
