@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -16,7 +15,6 @@
 #include "drills/session.h"
 #include "drills/wait_delay.h"
 #include "ui/drill_box.h"
-#include "ui/pointer.h"
 #include "ui/text.h"
 
 namespace verbarium::drills {
@@ -78,19 +76,9 @@ QLineEdit& DrillWindow::AskedBoxOfDrill() const {
   return *controls_.boxes[drill_->AskedBoxIndex()];
 }
 
-void DrillWindow::StyleWaiting(QLineEdit& box) const {
-  QPalette palette = box.palette();
-  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    palette.setColor(group, QPalette::Base, MidGrey());
-    palette.setColor(group, QPalette::Text, waiting_text_);
-  }
-  box.setPalette(palette);
-  ui::ShowNoDrop(box);
-}
-
 void DrillWindow::ResetBoxes() {
   std::fill(answered_.begin(), answered_.end(), false);
-  for (QLineEdit* box : controls_.boxes) StyleWaiting(*box);
+  for (QLineEdit* box : controls_.boxes) ui::StyleWaitingBox(*box, waiting_text_);
 }
 
 void DrillWindow::EmptyBoxes() {
@@ -116,7 +104,7 @@ void DrillWindow::AskCurrentBox() {
     if (answered_[i]) {
       ui::StyleAnsweredBox(*controls_.boxes[i]);
     } else {
-      StyleWaiting(*controls_.boxes[i]);
+      ui::StyleWaitingBox(*controls_.boxes[i], waiting_text_);
     }
   }
   QLineEdit& box = *controls_.boxes[asked];

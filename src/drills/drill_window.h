@@ -98,7 +98,6 @@ class DrillWindow : public DrillDialog, public FeedbackClient {
  private:
   QLineEdit& AskedBoxOfDrill() const;
   void EnterAskedBox(QLineEdit& box);
-  void StyleWaiting(QLineEdit& box) const;
   bool FilterBoxEvent(QLineEdit& box, QEvent& event);
   void Leave(bool back_to_chooser);
 
