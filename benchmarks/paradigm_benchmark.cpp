@@ -4,33 +4,33 @@
 
 #include <filesystem>
 
-#include "app/app_state.h"
-#include "app/lexicon.h"
+#include "base/app_state.h"
+#include "base/lexicon.h"
 #include "paradigm/conjugation.h"
 #include "paradigm/grammar_labels.h"
 #include "paradigm/irregular_verbs.h"
 
 namespace {
 
-using verbarium::app::AppState;
+using verbarium::base::AppState;
 
 // The shipped lexicon when it can be found from here; otherwise a single First verb.
 void FillLexicon(AppState& state) {
-  const bool shown = verbarium::app::IsOn(state.settings.ShowVowelLength);
+  const bool shown = verbarium::base::IsOn(state.settings.ShowVowelLength);
   for (const char* folder : {"data", "../data", "../../data"}) {
-    if (!verbarium::app::ReadVerbLexicon(std::filesystem::path(folder) / "verbs.cfg", shown,
+    if (!verbarium::base::ReadVerbLexicon(std::filesystem::path(folder) / "verbs.cfg", shown,
                                          state.lexicon)) {
       return;
     }
   }
-  state.lexicon.Count(verbarium::app::VerbClass::First) = 1;
-  state.lexicon.Verb(verbarium::app::VerbClass::First, 1) = {"am",    "ama:t", "ama:v", "love",
+  state.lexicon.Count(verbarium::base::VerbClass::First) = 1;
+  state.lexicon.Verb(verbarium::base::VerbClass::First, 1) = {"am",    "ama:t", "ama:v", "love",
                                                              "loved", "loved", "loving"};
 }
 
 void BM_VerbEngineRun(benchmark::State& bench, bool shown) {
   AppState state;
-  state.settings.ShowVowelLength = shown ? verbarium::app::kOn : verbarium::app::kOff;
+  state.settings.ShowVowelLength = shown ? verbarium::base::kOn : verbarium::base::kOff;
   state.SyncVowelMark();
   FillLexicon(state);
   for (auto _ : bench) {

@@ -27,7 +27,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
 
 }  // namespace
 
-About::About(AppState& state, QWidget* main_window)
+About::About(base::AppState& state, QWidget* main_window)
     : QDialog(main_window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName("About");

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 
 class QLabel;
 class QPushButton;
@@ -14,7 +14,7 @@ namespace verbarium::app {
 class About : public QDialog {
   Q_OBJECT
  public:
-  About(AppState& state, QWidget* main_window);
+  About(base::AppState& state, QWidget* main_window);
 
   // Shows the window where it was first placed (centred on the screen).
   void ShowAbout();

@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "app/delay_setting.h"
-#include "app/language.h"
+#include "base/language.h"
 #include "ui/fitting_font.h"
 #include "ui/help.h"
 #include "ui/text.h"
@@ -37,13 +37,13 @@ QSize ScreenSize(const QWidget& window) {
   return screen != nullptr ? screen->geometry().size() : QSize(1024, 768);
 }
 
-Language CurrentLanguage(const AppState& state) {
-  return ParseLanguage(state.settings.InterfaceLanguage);
+base::Language CurrentLanguage(const base::AppState& state) {
+  return base::ParseLanguage(state.settings.InterfaceLanguage);
 }
 
 }  // namespace
 
-Dummy::Dummy(AppState& state, DelayInterval& dialog)
+Dummy::Dummy(base::AppState& state, DelayInterval& dialog)
     : QWidget(&dialog, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       state_(state),
       dialog_(dialog) {
@@ -120,7 +120,7 @@ void Dummy::closeEvent(QCloseEvent* event) {
   }
 }
 
-DelayInterval::DelayInterval(AppState& state, QWidget* main_window)
+DelayInterval::DelayInterval(base::AppState& state, QWidget* main_window)
     : QDialog(main_window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       state_(state),
       main_window_(main_window) {

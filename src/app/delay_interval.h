@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QPointer>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 
 class QEventLoop;
 class QFrame;
@@ -21,7 +21,7 @@ class DelayInterval;
 class Dummy : public QWidget {
   Q_OBJECT
  public:
-  Dummy(AppState& state, DelayInterval& dialog);
+  Dummy(base::AppState& state, DelayInterval& dialog);
 
   // Shows the window and pauses; does nothing while a pause is already running.
   void StartPause();
@@ -34,7 +34,7 @@ class Dummy : public QWidget {
  private:
   void Pause();
 
-  AppState& state_;
+  base::AppState& state_;
   DelayInterval& dialog_;
   bool pausing_ = false;
   QEventLoop* pause_loop_ = nullptr;  // while a pause runs
@@ -48,7 +48,7 @@ class DelayInterval : public QDialog {
   Q_OBJECT
  public:
   // `main_window` is shown again when the dialog goes.
-  DelayInterval(AppState& state, QWidget* main_window);
+  DelayInterval(base::AppState& state, QWidget* main_window);
 
   // Shows the dialog beside the main window.
   void ShowDialog();
@@ -70,7 +70,7 @@ class DelayInterval : public QDialog {
   void SetCaptions();
   void Leave();
 
-  AppState& state_;
+  base::AppState& state_;
   QPointer<QWidget> main_window_;
   QFrame* DelayFrame = nullptr;
   QLabel* DelayDisplay = nullptr;

@@ -22,21 +22,21 @@ std::string DelayDisplayText(int tenths) {
   return text + " seconds";
 }
 
-DelayDialogCaptions DelayIntervalCaptions(Language language) {
+DelayDialogCaptions DelayIntervalCaptions(base::Language language) {
   switch (language) {
-    case Language::German: return {"Verzögerungsintervall", "&Probe", "&OK", "&Abbruch"};
-    case Language::Latin: return {"Moram electronicam ordina!", "&Probatio", "&Ita", "&Reverte!"};
+    case base::Language::German: return {"Verzögerungsintervall", "&Probe", "&OK", "&Abbruch"};
+    case base::Language::Latin: return {"Moram electronicam ordina!", "&Probatio", "&Ita", "&Reverte!"};
     default: return {"Set Delay Factor", "&Test", "&OK", "&Cancel"};
   }
 }
 
-std::string_view DummyCaption(Language language) {
+std::string_view DummyCaption(base::Language language) {
   switch (language) {
-    case Language::German: return "Verzögerung";
-    case Language::Latin: return "Mora";
-    case Language::French:
-    case Language::Italian:
-    case Language::Spanish: return "Dilatio";
+    case base::Language::German: return "Verzögerung";
+    case base::Language::Latin: return "Mora";
+    case base::Language::French:
+    case base::Language::Italian:
+    case base::Language::Spanish: return "Dilatio";
     default: return "Delay";
   }
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/language.h"
+#include "base/language.h"
 
 namespace verbarium::app {
 
@@ -30,9 +30,9 @@ struct DelayDialogCaptions {
   std::string_view ok;
   std::string_view cancel;
 };
-DelayDialogCaptions DelayIntervalCaptions(Language language);
+DelayDialogCaptions DelayIntervalCaptions(base::Language language);
 
 // The pause window's label.
-std::string_view DummyCaption(Language language);
+std::string_view DummyCaption(base::Language language);
 
 }  // namespace verbarium::app

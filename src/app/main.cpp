@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "app/main_menu.h"
 #include "drills/drill_entry.h"
 #include "ui/artwork.h"
@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   application.setApplicationName("Verbarium");
   application.setWindowIcon(verbarium::ui::ProgramIcon());
 
-  verbarium::app::AppState state(".");
+  verbarium::base::AppState state(".");
   verbarium::app::MainMenu main_menu(state);
   using verbarium::app::Exercise;
   main_menu.SetExerciseOpener(Exercise::Declension, [&] {

@@ -13,7 +13,7 @@
 
 #include "app/about.h"
 #include "app/delay_interval.h"
-#include "app/language.h"
+#include "base/language.h"
 #include "app/main_menu_captions.h"
 #include "ui/artwork.h"
 #include "ui/fitting_font.h"
@@ -104,7 +104,7 @@ QFont TitleFont() {
 
 }  // namespace
 
-MainMenu::MainMenu(AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
+MainMenu::MainMenu(base::AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
   setObjectName(kWindowName);
   setWindowTitle("Verbarium");
   setWindowIcon(ui::ProgramIcon());
@@ -122,7 +122,7 @@ MainMenu::MainMenu(AppState& state, QWidget* parent) : QMainWindow(parent), stat
   close_key->setObjectName("CloseKey");
   connect(close_key, &QShortcut::activated, this, &QWidget::close);
 
-  start_up_report_ = LoadStartUpFiles(state_);
+  start_up_report_ = base::LoadStartUpFiles(state_);
   ApplySettings();
 }
 
@@ -336,11 +336,11 @@ void MainMenu::SetExerciseOpener(Exercise which, std::function<void()> open) {
 }
 
 void MainMenu::ApplySettings() {
-  Settings& settings = state_.settings;
-  SaveSettings->setChecked(IsOn(settings.SaveCurrentSettings));
-  VowelLengthVal->setChecked(IsOn(settings.ShowVowelLength));
+  base::Settings& settings = state_.settings;
+  SaveSettings->setChecked(base::IsOn(settings.SaveCurrentSettings));
+  VowelLengthVal->setChecked(base::IsOn(settings.ShowVowelLength));
   state_.SyncVowelMark();
-  SoundStatus->setChecked(IsOn(settings.SoundEffects));
+  SoundStatus->setChecked(base::IsOn(settings.SoundEffects));
   if (settings.WindowMode == 2) {
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
   } else if (settings.WindowMode == 0) {
@@ -363,12 +363,12 @@ void MainMenu::ApplySettings() {
 
   MMControl1->SetFile(ui::ToQt(state_.File(kStartUpSound).string()));
   // The start-up sound keeps to the sound setting, as the feedback sounds do.
-  if (IsOn(settings.SoundEffects)) MMControl1->Open();
+  if (base::IsOn(settings.SoundEffects)) MMControl1->Open();
   MMControl1->Play();
 }
 
 void MainMenu::SetMainCaptions() {
-  const auto column = MainCaptionColumnFor(ParseLanguage(state_.settings.InterfaceLanguage));
+  const auto column = MainCaptionColumnFor(base::ParseLanguage(state_.settings.InterfaceLanguage));
   if (!column) return;
   for (const MainCaptionRow& row : kMainCaptions) {
     const QString name = ui::ToQt(row.control);
@@ -446,23 +446,23 @@ void MainMenu::RunExercise(Exercise which) {
 }
 
 void MainMenu::ToggleSaveSettings() {
-  state_.settings.SaveCurrentSettings = SaveSettings->isChecked() ? kOn : kOff;
+  state_.settings.SaveCurrentSettings = SaveSettings->isChecked() ? base::kOn : base::kOff;
 }
 
-void MainMenu::ToggleVowelLength() { SetVowelLength(state_, VowelLengthVal->isChecked()); }
+void MainMenu::ToggleVowelLength() { base::SetVowelLength(state_, VowelLengthVal->isChecked()); }
 
 void MainMenu::ToggleSoundEffects() {
   std::int16_t& sound = state_.settings.SoundEffects;
-  if (sound == kOn) {
-    sound = kOff;
-  } else if (sound == kOff) {
-    sound = kOn;
+  if (sound == base::kOn) {
+    sound = base::kOff;
+  } else if (sound == base::kOff) {
+    sound = base::kOn;
     // A device left closed at start-up (sound was off then) would swallow the
     // confirmation, so it is opened here.
     if (!MMControl1->IsOpen()) MMControl1->Open();
     MMControl1->Play();
   }
-  SoundStatus->setChecked(IsOn(sound));
+  SoundStatus->setChecked(base::IsOn(sound));
 }
 
 void MainMenu::ShowDelayDialog() {
@@ -518,13 +518,13 @@ void MainMenu::resizeEvent(QResizeEvent* event) {
 void MainMenu::ExitProgram() {
   if (ending_) return;
   ending_ = true;
-  Settings& settings = state_.settings;
+  base::Settings& settings = state_.settings;
   if (!isMinimized()) settings.WindowMode = isMaximized() ? 2 : 0;
   bool written = false;
-  if (IsOn(settings.SaveCurrentSettings)) {
-    written = SaveSettingsFile(state_.File(kSettingsFileName), settings);
+  if (base::IsOn(settings.SaveCurrentSettings)) {
+    written = base::SaveSettingsFile(state_.File(base::kSettingsFileName), settings);
   }
-  if (written && IsOn(settings.SoundEffects)) {
+  if (written && base::IsOn(settings.SoundEffects)) {
     MMControl1->SetFile(ui::ToQt(state_.File(kStartUpSound).string()));
     MMControl1->Open();
     MMControl1->Play();

@@ -5,7 +5,7 @@
 #include <array>
 #include <functional>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 
 class QAction;
 class QFrame;
@@ -43,7 +43,7 @@ class MainMenu : public QMainWindow {
  public:
   // Loads: reads the settings and the lexicon of state.folder, then applies the settings
   // (menus, window state, captions, start-up sound).
-  explicit MainMenu(AppState& state, QWidget* parent = nullptr);
+  explicit MainMenu(base::AppState& state, QWidget* parent = nullptr);
   ~MainMenu() override;
 
   // The command of `which` runs its own steps (pointer, ExerciseKind, VowelMark, hiding the
@@ -52,7 +52,7 @@ class MainMenu : public QMainWindow {
   void SetExerciseOpener(Exercise which, std::function<void()> open);
 
   // What the load step found in the files.
-  const StartUpReport& start_up_report() const { return start_up_report_; }
+  const base::StartUpReport& start_up_report() const { return start_up_report_; }
 
   // Puts the settings into the check marks, the window state, the captions and the sound
   // device, and asks for the start-up sound.
@@ -105,8 +105,8 @@ class MainMenu : public QMainWindow {
   void CheckDrillOrder();
   void CheckLanguage();
 
-  AppState& state_;
-  StartUpReport start_up_report_;
+  base::AppState& state_;
+  base::StartUpReport start_up_report_;
   std::array<std::function<void()>, kExerciseCount> openers_;
   std::function<void()> end_program_;
   bool ending_ = false;  // the exit sequence has begun

@@ -42,15 +42,15 @@ const std::array<MainCaptionRow, kMainCaptionCount> kMainCaptions = {{
 }};
 // clang-format on
 
-std::optional<MainCaptionColumn> MainCaptionColumnFor(Language language) {
+std::optional<MainCaptionColumn> MainCaptionColumnFor(base::Language language) {
   switch (language) {
-    case Language::English: return MainCaptionColumn::English;
-    case Language::Spanish: return MainCaptionColumn::Spanish;
-    case Language::German: return MainCaptionColumn::German;
-    case Language::French: return MainCaptionColumn::French;
-    case Language::Latin: return MainCaptionColumn::Latin;
-    case Language::Italian:
-    case Language::Unknown: break;
+    case base::Language::English: return MainCaptionColumn::English;
+    case base::Language::Spanish: return MainCaptionColumn::Spanish;
+    case base::Language::German: return MainCaptionColumn::German;
+    case base::Language::French: return MainCaptionColumn::French;
+    case base::Language::Latin: return MainCaptionColumn::Latin;
+    case base::Language::Italian:
+    case base::Language::Unknown: break;
   }
   return std::nullopt;
 }

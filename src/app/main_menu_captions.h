@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/language.h"
+#include "base/language.h"
 
 namespace verbarium::app {
 
@@ -28,7 +28,7 @@ extern const std::array<MainCaptionRow, kMainCaptionCount> kMainCaptions;
 
 // The column for a language; none for Italian and unknown values, which leave the
 // captions as they are.
-std::optional<MainCaptionColumn> MainCaptionColumnFor(Language language);
+std::optional<MainCaptionColumn> MainCaptionColumnFor(base::Language language);
 
 // The caption of `control` in `column`; empty when the control has no row.
 std::string_view MainCaption(std::string_view control, MainCaptionColumn column);

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/language.h"
+#include "base/language.h"
 
 namespace verbarium::drills {
 
@@ -15,7 +15,7 @@ struct DeclinationChooseCaptions {
   const char* cancel;               // Command2
   std::array<const char*, 9> rows;  // DeclinationList, textbook order
 };
-const DeclinationChooseCaptions& DeclinationChooseCaptionsFor(app::Language language);
+const DeclinationChooseCaptions& DeclinationChooseCaptionsFor(base::Language language);
 
 // The texts of the declension drill window.
 struct DeclinationCaptions {
@@ -26,7 +26,7 @@ struct DeclinationCaptions {
   const char* singular;  // Frame1
   const char* plural;    // Frame2
 };
-const DeclinationCaptions& DeclinationCaptionsFor(app::Language language);
+const DeclinationCaptions& DeclinationCaptionsFor(base::Language language);
 
 // The case labels beside the singular frame, nominative to ablative.
 inline constexpr std::array<const char*, 5> kDeclCaseLabels = {" N", " G", " D", " A", "Ab"};

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/random.h"
+#include "base/random.h"
 
 namespace verbarium::drills {
 
@@ -21,13 +21,13 @@ int DeclensionClassOfRow(int row) {
   return kClassOfRow[row];
 }
 
-void PrepareDeclensionChooser(DeclensionProgress& progress, DrillOrder order, app::Random& random) {
+void PrepareDeclensionChooser(DeclensionProgress& progress, DrillOrder order, base::Random& random) {
   progress.CurrentCase = order == DrillOrder::kRandom ? random.Draw(kCaseSlots) : 0;
 }
 
 DeclensionDrill::DeclensionDrill(DeclensionProgress& progress,
                                  std::array<std::string, kCaseSlots> forms, CaseOrder case_order,
-                                 DrillOrder drill_order, app::Random& random)
+                                 DrillOrder drill_order, base::Random& random)
     : progress_(progress),
       forms_(std::move(forms)),
       case_order_(case_order),

@@ -7,7 +7,7 @@
 
 #include "drills/drill_common.h"
 
-namespace verbarium::app {
+namespace verbarium::base {
 class Random;
 }
 
@@ -29,7 +29,7 @@ struct DeclensionProgress {
 
 // The chooser's first preparation: the first pass starts with the nominative singular in
 // sequential order, with a random slot in random order.
-void PrepareDeclensionChooser(DeclensionProgress& progress, DrillOrder order, app::Random& random);
+void PrepareDeclensionChooser(DeclensionProgress& progress, DrillOrder order, base::Random& random);
 
 // The logic of one pass of the declension drill over the ten forms of one noun. The
 // window shows the boxes and forwards the student's actions; this decides which box is
@@ -41,7 +41,7 @@ class DeclensionDrill : public BoxDrill {
   // `progress` and `random` must outlive the drill. `forms` are the expected answers by
   // slot.
   DeclensionDrill(DeclensionProgress& progress, std::array<std::string, kCaseSlots> forms,
-                  CaseOrder case_order, DrillOrder drill_order, app::Random& random);
+                  CaseOrder case_order, DrillOrder drill_order, base::Random& random);
 
   int CurrentCase() const { return progress_.CurrentCase; }
   const std::string& ExpectedAnswer() const { return forms_[progress_.CurrentCase]; }
@@ -77,7 +77,7 @@ class DeclensionDrill : public BoxDrill {
   std::array<std::string, kCaseSlots> forms_;
   CaseOrder case_order_;
   DrillOrder drill_order_;
-  app::Random& random_;
+  base::Random& random_;
   bool verdict_given_ = false;
 };
 

@@ -3,7 +3,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "drills/declension_captions.h"
 #include "drills/declination_window.h"
 #include "drills/drill_look.h"
@@ -50,7 +50,7 @@ DeclinationChoose::DeclinationChoose(Session& session)
           [this](int row) { ok_->setEnabled(row >= 0); });
 
   // Loading: no class yet, the first slot of the first pass, OK off until a row is chosen.
-  app::AppState& state = session.state();
+  base::AppState& state = session.state();
   state.CurrentDeclension = 0;
   PrepareDeclensionChooser(session.declension_progress(),
                            ParseDrillOrder(state.settings.DrillOrder), *state.random);
@@ -59,7 +59,7 @@ DeclinationChoose::DeclinationChoose(Session& session)
 
 void DeclinationChoose::Activate() {
   const DeclinationChooseCaptions& captions = DeclinationChooseCaptionsFor(
-      app::ParseLanguage(session().state().settings.InterfaceLanguage));
+      base::ParseLanguage(session().state().settings.InterfaceLanguage));
   list_->clear();
   setWindowTitle(ui::ToQt(captions.window));
   ok_->setText(ui::ToQt(captions.ok));

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "drills/declension_captions.h"
 #include "drills/declination_choose.h"
 #include "drills/drill_look.h"
@@ -48,13 +48,13 @@ Declination::Declination(Session& session)
                   Qt::black) {
   const Controls controls = BuildControls();
 
-  app::AppState& state = session.state();
+  base::AppState& state = session.state();
   // Loading: the rows of the case order, the score so far, the captions, a fresh noun
   // of every class.
   ArrangeRows();
   score_->setText(ui::ToQt(ScoreText(session.score().ScorePercent)));
   SetCaptions();
-  if (app::IsOn(state.settings.ShowVowelLength)) state.VowelMark = ":";
+  if (base::IsOn(state.settings.ShowVowelLength)) state.VowelMark = ":";
   paradigm::BuildDeclensionTable(state);
 
   const int noun_class = std::clamp(state.CurrentDeclension, 1, 9);
@@ -153,7 +153,7 @@ void Declination::ArrangeRows() {
 
 void Declination::SetCaptions() {
   const DeclinationCaptions& captions =
-      DeclinationCaptionsFor(app::ParseLanguage(session().state().settings.InterfaceLanguage));
+      DeclinationCaptionsFor(base::ParseLanguage(session().state().settings.InterfaceLanguage));
   setWindowTitle(ui::ToQt(captions.window));
   help_label_->setText(ui::ToQt(captions.help));
   continue_->setText(ui::ToQt(captions.ok));

@@ -3,7 +3,7 @@
 #include <QFrame>
 #include <QPushButton>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "drills/drill_look.h"
 #include "drills/session.h"
 #include "ui/help.h"

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "drills/declination_choose.h"
 #include "drills/pronoun_chooser.h"
 #include "drills/session.h"
@@ -10,7 +10,7 @@
 
 namespace verbarium::drills {
 
-void OpenDeclensionExercise(app::AppState& state, QWidget& main_window) {
+void OpenDeclensionExercise(base::AppState& state, QWidget& main_window) {
   Session& session = SessionOf(state, main_window);
   ui::ShowHourglass();
   state.SyncVowelMark();
@@ -19,7 +19,7 @@ void OpenDeclensionExercise(app::AppState& state, QWidget& main_window) {
   Session::ShowWindow(session.LoadDeclinationChoose());
 }
 
-void OpenPronounExercise(app::AppState& state, QWidget& main_window) {
+void OpenPronounExercise(base::AppState& state, QWidget& main_window) {
   Session& session = SessionOf(state, main_window);
   ui::ShowHourglass();
   state.ExerciseKind = "Pronouns";

@@ -2,7 +2,7 @@
 
 class QWidget;
 
-namespace verbarium::app {
+namespace verbarium::base {
 struct AppState;
 }
 
@@ -10,10 +10,10 @@ namespace verbarium::drills {
 
 // The main window's declension command: ExerciseKind becomes "Declination", the main
 // window hides and DeclinationChoose shows (loaded on first use).
-void OpenDeclensionExercise(app::AppState& state, QWidget& main_window);
+void OpenDeclensionExercise(base::AppState& state, QWidget& main_window);
 
 // The main window's pronoun command: ExerciseKind becomes "Pronouns", the main window
 // hides and PronounChooser shows (loaded on first use, then kept).
-void OpenPronounExercise(app::AppState& state, QWidget& main_window);
+void OpenPronounExercise(base::AppState& state, QWidget& main_window);
 
 }  // namespace verbarium::drills

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "drills/drill_look.h"
 #include "drills/session.h"
 #include "drills/wait_delay.h"

@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "app/app_state.h"
-#include "app/language.h"
+#include "base/app_state.h"
+#include "base/language.h"
 #include "drills/feedback_captions.h"
 #include "drills/score.h"
 #include "drills/wait_delay.h"
@@ -29,7 +29,7 @@ namespace {
 // the steps start after this long anyway.
 constexpr int kUnpaintedStartMs = 250;
 
-QString FilePath(const app::AppState& state, const char* name) {
+QString FilePath(const base::AppState& state, const char* name) {
   return QString::fromStdString(state.File(name).string());
 }
 
@@ -42,7 +42,7 @@ void FeedbackClient::AfterWrongPause() {
   box->setFocus(Qt::OtherFocusReason);
 }
 
-FeedbackWindow::FeedbackWindow(app::AppState& state, Score& score, bool right)
+FeedbackWindow::FeedbackWindow(base::AppState& state, Score& score, bool right)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                            Qt::WindowDoesNotAcceptFocus),
       state_(state),
@@ -87,9 +87,9 @@ void FeedbackWindow::Serve(QObject* owner, FeedbackClient* client) {
   client_ = owner != nullptr ? client : nullptr;
   item_ = client_ != nullptr ? client_->AskedItem() : 0;
 
-  const app::Language language = app::ParseLanguage(state_.settings.InterfaceLanguage);
+  const base::Language language = base::ParseLanguage(state_.settings.InterfaceLanguage);
   caption_->setText(ui::ToQt(right_ ? RightCaptionFor(language) : WrongCaptionFor(language)));
-  if (app::IsOn(state_.settings.SoundEffects)) {
+  if (base::IsOn(state_.settings.SoundEffects)) {
     if (!sound_->IsOpen()) sound_->Open();
     sound_->Play();
   }
@@ -176,15 +176,15 @@ void FeedbackWindow::RunSteps(std::uint64_t serial) {
   }
 }
 
-Bravo::Bravo(app::AppState& state, Score& score) : FeedbackWindow(state, score, true) {
+Bravo::Bravo(base::AppState& state, Score& score) : FeedbackWindow(state, score, true) {
   setObjectName("Bravo");
 }
 
-Wrong::Wrong(app::AppState& state, Score& score) : FeedbackWindow(state, score, false) {
+Wrong::Wrong(base::AppState& state, Score& score) : FeedbackWindow(state, score, false) {
   setObjectName("Wrong");
 }
 
-Feedback::Feedback(app::AppState& state, Score& score) : state_(state), score_(score) {}
+Feedback::Feedback(base::AppState& state, Score& score) : state_(state), score_(score) {}
 
 Feedback::~Feedback() {
   delete bravo_.data();

@@ -9,7 +9,7 @@
 class QLabel;
 class QLineEdit;
 
-namespace verbarium::app {
+namespace verbarium::base {
 struct AppState;
 }
 namespace verbarium::ui {
@@ -61,7 +61,7 @@ class FeedbackWindow : public QWidget {
   ui::SoundDevice& sound() { return *sound_; }
 
  protected:
-  FeedbackWindow(app::AppState& state, Score& score, bool right);
+  FeedbackWindow(base::AppState& state, Score& score, bool right);
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -70,7 +70,7 @@ class FeedbackWindow : public QWidget {
   void PostSteps();
   void RunSteps(std::uint64_t serial);
 
-  app::AppState& state_;
+  base::AppState& state_;
   Score& score_;
   const bool right_;
   QLabel* caption_;
@@ -89,21 +89,21 @@ class FeedbackWindow : public QWidget {
 class Bravo : public FeedbackWindow {
   Q_OBJECT
  public:
-  Bravo(app::AppState& state, Score& score);
+  Bravo(base::AppState& state, Score& score);
 };
 
 // The wrong-answer window.
 class Wrong : public FeedbackWindow {
   Q_OBJECT
  public:
-  Wrong(app::AppState& state, Score& score);
+  Wrong(base::AppState& state, Score& score);
 };
 
 // Picks the exercise a verdict belongs to by ExerciseKind and hands it to Bravo or
 // Wrong. Exercises register while they exist.
 class Feedback {
  public:
-  Feedback(app::AppState& state, Score& score);
+  Feedback(base::AppState& state, Score& score);
   ~Feedback();
   Feedback(const Feedback&) = delete;
   Feedback& operator=(const Feedback&) = delete;
@@ -129,7 +129,7 @@ class Feedback {
   };
   void Show(FeedbackWindow& window);
 
-  app::AppState& state_;
+  base::AppState& state_;
   Score& score_;
   std::map<std::string, Entry> clients_;
   QPointer<Bravo> bravo_;

@@ -2,7 +2,7 @@
 
 namespace verbarium::drills {
 
-using app::Language;
+using base::Language;
 
 const char* RightCaptionFor(Language language) {
   switch (language) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/language.h"
+#include "base/language.h"
 
 namespace verbarium::drills {
 
 // The caption of Bravo (RightCaption) and of Wrong (WrongCaption); unknown languages
 // use the English words.
-const char* RightCaptionFor(app::Language language);
-const char* WrongCaptionFor(app::Language language);
+const char* RightCaptionFor(base::Language language);
+const char* WrongCaptionFor(base::Language language);
 
 }  // namespace verbarium::drills

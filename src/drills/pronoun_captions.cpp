@@ -4,7 +4,7 @@ namespace verbarium::drills {
 
 namespace {
 
-using app::Language;
+using base::Language;
 
 const PronounChooserCaptions kChooserEnglish = {
     "Select a Pronoun:",

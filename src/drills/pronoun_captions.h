@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/language.h"
+#include "base/language.h"
 
 namespace verbarium::drills {
 
@@ -14,7 +14,7 @@ struct PronounChooserCaptions {
   const char* cancel;               // PronounChooseCancel
   std::array<const char*, 5> rows;  // PronounChooseList
 };
-const PronounChooserCaptions& PronounChooserCaptionsFor(app::Language language);
+const PronounChooserCaptions& PronounChooserCaptionsFor(base::Language language);
 
 // The texts of the pronoun drill window. French and Italian (and unknown languages)
 // keep the window's own design texts.
@@ -24,11 +24,11 @@ struct PronounSingularCaptions {
   const char* quit;  // PronounQuit
   const char* help;  // Label16
 };
-const PronounSingularCaptions& PronounSingularCaptionsFor(app::Language language);
+const PronounSingularCaptions& PronounSingularCaptionsFor(base::Language language);
 
 // The group title of PronounSingLabel for a group base (1, 4, 7, 10, 13); French,
 // Italian and unknown languages use the English titles.
-const char* PronounGroupTitle(int group_base, app::Language language);
+const char* PronounGroupTitle(int group_base, base::Language language);
 
 // The captions of Frame1..Frame3 for a group and page (0 singular, 1 plural), the same in
 // every language.

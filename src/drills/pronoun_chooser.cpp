@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "drills/drill_look.h"
 #include "drills/drill_resources.h"
 #include "drills/pronoun_captions.h"
@@ -40,7 +40,7 @@ PronounChooser::PronounChooser(Session& session)
 
   // Loading: the texts of the current language, for good.
   const PronounChooserCaptions& captions =
-      PronounChooserCaptionsFor(app::ParseLanguage(session.state().settings.InterfaceLanguage));
+      PronounChooserCaptionsFor(base::ParseLanguage(session.state().settings.InterfaceLanguage));
   setWindowTitle(ui::ToQt(captions.window));
   ok_->setText(ui::ToQt(captions.ok));
   cancel_->setText(ui::ToQt(captions.cancel));

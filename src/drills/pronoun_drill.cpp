@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "app/random.h"
+#include "base/random.h"
 
 namespace verbarium::drills {
 
@@ -42,7 +42,7 @@ int RoundHalfToEven(double x) {
 }
 
 PronounDrill::PronounDrill(PronounDoneFlags& done, int group_base, PronounGroupCells cells,
-                           CaseOrder case_order, DrillOrder drill_order, app::Random& random)
+                           CaseOrder case_order, DrillOrder drill_order, base::Random& random)
     : done_(done),
       group_base_(ValidBase(group_base)),
       cells_(std::move(cells)),

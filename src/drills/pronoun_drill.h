@@ -7,7 +7,7 @@
 
 #include "drills/drill_common.h"
 
-namespace verbarium::app {
+namespace verbarium::base {
 class Random;
 }
 
@@ -47,7 +47,7 @@ class PronounDrill : public BoxDrill {
   // `done` and `random` must outlive the drill. The drill starts with box 1 (the
   // nominative singular of the group's first column) whatever the order.
   PronounDrill(PronounDoneFlags& done, int group_base, PronounGroupCells cells,
-               CaseOrder case_order, DrillOrder drill_order, app::Random& random);
+               CaseOrder case_order, DrillOrder drill_order, base::Random& random);
 
   int PronounGroupBase() const { return group_base_; }
   int CurrentColumn() const { return column_; }
@@ -86,7 +86,7 @@ class PronounDrill : public BoxDrill {
   PronounGroupCells cells_;
   CaseOrder case_order_;
   DrillOrder drill_order_;
-  app::Random& random_;
+  base::Random& random_;
   int column_;
   int row_ = 1;
 };

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "drills/drill_look.h"
 #include "drills/drill_resources.h"
 #include "drills/drill_tables.h"
@@ -50,7 +50,7 @@ PronounSingular::PronounSingular(Session& session, int group_base)
                   kBoxText) {
   const Controls controls = BuildControls();
 
-  app::AppState& state = session.state();
+  base::AppState& state = session.state();
   paradigm::BuildPronounTable(state);
   drill_ = std::make_unique<PronounDrill>(
       session.pronoun_done(), group_base, PronounGroupCellsOf(state.pronouns, group_base),
@@ -58,7 +58,7 @@ PronounSingular::PronounSingular(Session& session, int group_base)
       *state.random);
 
   // Choosing the group: its title, the singular frames and picture.
-  const app::Language language = app::ParseLanguage(state.settings.InterfaceLanguage);
+  const base::Language language = base::ParseLanguage(state.settings.InterfaceLanguage);
   title_->setText(ui::ToQt(PronounGroupTitle(drill_->PronounGroupBase(), language)));
   SetFrameCaptions();
   ShowPage();

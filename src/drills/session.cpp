@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "drills/declination_choose.h"
 #include "drills/declination_window.h"
 #include "drills/pronoun_chooser.h"
@@ -10,7 +10,7 @@
 
 namespace verbarium::drills {
 
-Session::Session(app::AppState& state, QWidget& main_window)
+Session::Session(base::AppState& state, QWidget& main_window)
     : QObject(&main_window),
       state_(state),
       main_window_(&main_window),
@@ -74,7 +74,7 @@ PronounSingular& Session::LoadPronounSingular(int group_base) {
   return *pronoun_singular_;
 }
 
-Session& SessionOf(app::AppState& state, QWidget& main_window) {
+Session& SessionOf(base::AppState& state, QWidget& main_window) {
   if (auto* session = main_window.findChild<Session*>("DrillSession", Qt::FindDirectChildrenOnly)) {
     return *session;
   }

@@ -11,7 +11,7 @@
 
 class QWidget;
 
-namespace verbarium::app {
+namespace verbarium::base {
 struct AppState;
 }
 
@@ -29,10 +29,10 @@ class PronounSingular;
 class Session : public QObject {
   Q_OBJECT
  public:
-  Session(app::AppState& state, QWidget& main_window);
+  Session(base::AppState& state, QWidget& main_window);
   ~Session() override;
 
-  app::AppState& state() const { return state_; }
+  base::AppState& state() const { return state_; }
   Score& score() { return score_; }
   Feedback& feedback() { return *feedback_; }
   DeclensionProgress& declension_progress() { return declension_progress_; }
@@ -58,7 +58,7 @@ class Session : public QObject {
   PronounSingular* pronoun_singular() const;
 
  private:
-  app::AppState& state_;
+  base::AppState& state_;
   QPointer<QWidget> main_window_;
   Score score_;
   std::unique_ptr<Feedback> feedback_;
@@ -71,6 +71,6 @@ class Session : public QObject {
 };
 
 // The drills' session of `main_window`, made on first use.
-Session& SessionOf(app::AppState& state, QWidget& main_window);
+Session& SessionOf(base::AppState& state, QWidget& main_window);
 
 }  // namespace verbarium::drills

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/settings.h"
+#include "base/settings.h"
 
 namespace verbarium::drills {
 
@@ -24,6 +24,6 @@ void WaitDelay(std::int32_t seconds) {
   loop.exec();
 }
 
-void WaitDelay(const app::Settings& settings) { WaitDelay(settings.DelayFactor); }
+void WaitDelay(const base::Settings& settings) { WaitDelay(settings.DelayFactor); }
 
 }  // namespace verbarium::drills

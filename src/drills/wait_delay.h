@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace verbarium::app {
+namespace verbarium::base {
 struct Settings;
 }
 
@@ -15,6 +15,6 @@ namespace verbarium::drills {
 // afterwards.
 void WaitDelay(std::int32_t seconds);
 // The pause of settings.DelayFactor seconds.
-void WaitDelay(const app::Settings& settings);
+void WaitDelay(const base::Settings& settings);
 
 }  // namespace verbarium::drills

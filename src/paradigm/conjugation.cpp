@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "paradigm/grammar_labels.h"
 #include "paradigm/irregular_verbs.h"
 
@@ -139,21 +139,21 @@ constexpr ReminderCells kNoReminder = {};
 
 struct RegularConjugation {
   int number;
-  app::VerbClass group;
+  base::VerbClass group;
   const char* infinitive_ending;
   const PresentSystem& present;
   const ReminderCells& reminders;
 };
 
-const RegularConjugation kFirst{kFirstConjugation, app::VerbClass::First, "a:re", kFirstPresent,
+const RegularConjugation kFirst{kFirstConjugation, base::VerbClass::First, "a:re", kFirstPresent,
                                 kEveryReminder};
-const RegularConjugation kSecond{kSecondConjugation, app::VerbClass::Second, "e:re", kSecondPresent,
+const RegularConjugation kSecond{kSecondConjugation, base::VerbClass::Second, "e:re", kSecondPresent,
                                  kSecondReminders};
-const RegularConjugation kThird{kThirdConjugation, app::VerbClass::Third, "ere", kThirdPresent,
+const RegularConjugation kThird{kThirdConjugation, base::VerbClass::Third, "ere", kThirdPresent,
                                 kNoReminder};
-const RegularConjugation kFourth{kFourthConjugation, app::VerbClass::Fourth, "i:re", kFourthPresent,
+const RegularConjugation kFourth{kFourthConjugation, base::VerbClass::Fourth, "i:re", kFourthPresent,
                                  kNoReminder};
-const RegularConjugation kThirdIo{kThirdIoConjugation, app::VerbClass::ThirdIo, "ere",
+const RegularConjugation kThirdIo{kThirdIoConjugation, base::VerbClass::ThirdIo, "ere",
                                   kThirdIoPresent, kNoReminder};
 
 // Third-conjugation verbs whose imperative singular is the bare stem (duc, dic). dic
@@ -166,12 +166,12 @@ std::string Cell(const std::string& stem, const char* ending, std::string_view m
 }
 
 // Draws the verb, then writes its side values and its 126 cells.
-void BuildRegular(app::AppState& state, const RegularConjugation& conjugation) {
+void BuildRegular(base::AppState& state, const RegularConjugation& conjugation) {
   ConjugationTables& tables = state.conjugation;
   const int count =
-      std::clamp<int>(state.lexicon.Count(conjugation.group), 0, app::Lexicon::kVerbCapacity);
+      std::clamp<int>(state.lexicon.Count(conjugation.group), 0, base::Lexicon::kVerbCapacity);
   const int position = state.random ? state.random->DrawPosition(count) : 1;
-  const app::VerbEntry& verb = state.lexicon.Verb(conjugation.group, position);
+  const base::VerbEntry& verb = state.lexicon.Verb(conjugation.group, position);
   const std::string_view mark = state.VowelMark;
   const int c = conjugation.number;
 
@@ -226,18 +226,18 @@ const std::string& ConjugationTables::Form(int conjugation, int tense, int perso
   return VerbForms[conjugation][VerbSlot(tense, person)];
 }
 
-std::optional<app::VerbClass> LexiconGroupOf(int conjugation) {
+std::optional<base::VerbClass> LexiconGroupOf(int conjugation) {
   switch (conjugation) {
     case kFirstConjugation:
-      return app::VerbClass::First;
+      return base::VerbClass::First;
     case kSecondConjugation:
-      return app::VerbClass::Second;
+      return base::VerbClass::Second;
     case kThirdConjugation:
-      return app::VerbClass::Third;
+      return base::VerbClass::Third;
     case kFourthConjugation:
-      return app::VerbClass::Fourth;
+      return base::VerbClass::Fourth;
     case kThirdIoConjugation:
-      return app::VerbClass::ThirdIo;
+      return base::VerbClass::ThirdIo;
     default:
       return std::nullopt;
   }
@@ -256,22 +256,22 @@ std::string WithVowelMark(std::string_view text, std::string_view vowel_mark) {
   return out;
 }
 
-void BuildFirstSecondConjugations(app::AppState& state) {
+void BuildFirstSecondConjugations(base::AppState& state) {
   // With vowel length hidden the caller decides VowelMark (the drill window empties it).
-  if (app::IsOn(state.settings.ShowVowelLength)) state.VowelMark = ":";
+  if (base::IsOn(state.settings.ShowVowelLength)) state.VowelMark = ":";
   if (state.conjugation.ParticularTenseMode != 1) state.CurrentTense = 1;
   BuildRegular(state, kFirst);
   BuildRegular(state, kSecond);
 }
 
-void BuildThirdFourthConjugations(app::AppState& state) {
+void BuildThirdFourthConjugations(base::AppState& state) {
   BuildRegular(state, kThird);
   BuildRegular(state, kThirdIo);
   state.conjugation.UmlautStemTable[kFourthConjugation][4] = "gräbe";
   BuildRegular(state, kFourth);
 }
 
-void RunVerbEngine(app::AppState& state) {
+void RunVerbEngine(base::AppState& state) {
   PreparePersonGlosses(state);
   BuildFirstSecondConjugations(state);
   BuildThirdFourthConjugations(state);

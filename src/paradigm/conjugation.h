@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/lexicon.h"
+#include "base/lexicon.h"
 
-namespace verbarium::app {
+namespace verbarium::base {
 struct AppState;
 }
 
@@ -78,7 +78,7 @@ struct ConjugationTables {
 
 // The lexicon group a regular conjugation draws from (1 First, 2 Second, 3 Third,
 // 4 Fourth, 5 ThirdIo); none for the irregular verbs and the unused numbers.
-std::optional<app::VerbClass> LexiconGroupOf(int conjugation);
+std::optional<base::VerbClass> LexiconGroupOf(int conjugation);
 
 // `text` with every ":" replaced by `vowel_mark` (":" or "").
 std::string WithVowelMark(std::string_view text, std::string_view vowel_mark);
@@ -87,14 +87,14 @@ std::string WithVowelMark(std::string_view text, std::string_view vowel_mark);
 // keeps what the caller set) and CurrentTense to 1 unless ParticularTenseMode is 1,
 // then draws one First and one Second verb through state.random and fills their columns
 // and side values.
-void BuildFirstSecondConjugations(app::AppState& state);
+void BuildFirstSecondConjugations(base::AppState& state);
 
 // Conjugations 3, 5 and 4, in that order, one draw each; also sets position 4 of the
 // fourth conjugation's UmlautStemTable to "gräbe".
-void BuildThirdFourthConjugations(app::AppState& state);
+void BuildThirdFourthConjugations(base::AppState& state);
 
 // The whole verb engine in its fixed order: PreparePersonGlosses,
 // BuildFirstSecondConjugations, BuildThirdFourthConjugations, BuildIrregularVerbs.
-void RunVerbEngine(app::AppState& state);
+void RunVerbEngine(base::AppState& state);
 
 }  // namespace verbarium::paradigm

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "paradigm/conjugation.h"
 #include "paradigm/noun_stems.h"
 
 namespace verbarium::paradigm {
 namespace {
 
-using app::Language;
+using base::Language;
 
 // The case endings, one row per slot, one column per class 1..9 (column 0 unused);
 // every ":" stands for VowelMark and "" is the empty ending.
@@ -120,7 +120,7 @@ const char* BuiltInGloss(const BuiltInNoun& noun, Language language) {
 }
 
 // The translation a lexicon noun's line shows in `language`; Latin shows none.
-const std::string* LexiconTranslation(const app::NounEntry& noun, Language language) {
+const std::string* LexiconTranslation(const base::NounEntry& noun, Language language) {
   switch (language) {
     case Language::English:
     case Language::Italian:
@@ -157,11 +157,11 @@ void BuildBuiltInClass(DeclensionTables& tables, int noun_class, Language langua
 }
 
 // Gloss lines of the lexicon nouns 1..count of a class in `language`.
-void BuildLexiconLines(DeclensionTables& tables, const app::Lexicon& lexicon, int noun_class,
+void BuildLexiconLines(DeclensionTables& tables, const base::Lexicon& lexicon, int noun_class,
                        int count, Language language) {
   if (language == Language::Unknown) return;
   for (int position = 1; position <= count; ++position) {
-    const app::NounEntry& noun = lexicon.Nouns[noun_class][position];
+    const base::NounEntry& noun = lexicon.Nouns[noun_class][position];
     std::string line = noun.MainStem + kLineBodies[noun_class] + " (" + noun.Gender + ")";
     if (const std::string* translation = LexiconTranslation(noun, language)) {
       line += " = " + *translation;
@@ -176,7 +176,7 @@ void SetTitle(DeclensionTables& tables, int noun_class, bool i_stem, Language la
   }
 }
 
-int DrawPosition(app::Random* random, int noun_class, int count) {
+int DrawPosition(base::Random* random, int noun_class, int count) {
   if (random == nullptr) return 1;
   int position = random->DrawPosition(count);
   if (noun_class == 8) {
@@ -201,10 +201,10 @@ bool UsesSecondaryStem(int noun_class, int slot) {
 
 }  // namespace
 
-int NounDrawCount(const app::Lexicon& lexicon, int noun_class) {
+int NounDrawCount(const base::Lexicon& lexicon, int noun_class) {
   if (noun_class == 5) return BuiltInNouns(5).count;
   const int count =
-      std::clamp<int>(lexicon.NounCount[noun_class], 0, app::Lexicon::NounCapacity(noun_class));
+      std::clamp<int>(lexicon.NounCount[noun_class], 0, base::Lexicon::NounCapacity(noun_class));
   if (IsBuiltInClass(noun_class)) return std::min(count, BuiltInNouns(noun_class).count);
   return count;
 }
@@ -248,11 +248,11 @@ const char* DeclensionTitleFor(int noun_class, bool i_stem, Language language) {
   return nullptr;
 }
 
-void BuildDeclensionTable(app::AppState& state) {
-  if (app::IsOn(state.settings.ShowVowelLength)) state.VowelMark = ":";
+void BuildDeclensionTable(base::AppState& state) {
+  if (base::IsOn(state.settings.ShowVowelLength)) state.VowelMark = ":";
   const std::string_view mark = state.VowelMark;
-  const Language language = app::ParseLanguage(state.settings.InterfaceLanguage);
-  const app::Lexicon& lexicon = state.lexicon;
+  const Language language = base::ParseLanguage(state.settings.InterfaceLanguage);
+  const base::Lexicon& lexicon = state.lexicon;
   DeclensionTables& tables = state.declension;
 
   for (int c : kDeclensionBuildOrder) {
@@ -262,7 +262,7 @@ void BuildDeclensionTable(app::AppState& state) {
     }
 
     const int lexicon_count =
-        std::clamp<int>(lexicon.NounCount[c], 0, app::Lexicon::NounCapacity(c));
+        std::clamp<int>(lexicon.NounCount[c], 0, base::Lexicon::NounCapacity(c));
     if (IsBuiltInClass(c)) {
       BuildBuiltInClass(tables, c, language, mark);
     } else {

@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "app/language.h"
-#include "app/lexicon.h"
+#include "base/language.h"
+#include "base/lexicon.h"
 
-namespace verbarium::app {
+namespace verbarium::base {
 struct AppState;
 }
 
@@ -59,11 +59,11 @@ struct DeclensionTables {
 // fills endings, gloss lines and title for settings.InterfaceLanguage, draws the noun
 // through state.random and applies the position rules; finally composes NounForms.
 // Reads state.lexicon and state.settings; writes state.declension only.
-void BuildDeclensionTable(app::AppState& state);
+void BuildDeclensionTable(base::AppState& state);
 
 // The count a class draws from: the lexicon's (at most its capacity), class 5's five
 // built-in nouns, and for classes 6 and 7 no more than their built-in lists hold.
-int NounDrawCount(const app::Lexicon& lexicon, int noun_class);
+int NounDrawCount(const base::Lexicon& lexicon, int noun_class);
 // Whether a drawn position is kept: class 8 positions 6 to 9 are drawn again.
 bool IsAskedPosition(int noun_class, int position);
 
@@ -85,6 +85,6 @@ BuiltInNounList BuiltInNouns(int noun_class);
 
 // The title of `noun_class` (i_stem: class 9 positions 4 and 5) in `language`;
 // nullptr for Language::Unknown, whose titles are left as they stand.
-const char* DeclensionTitleFor(int noun_class, bool i_stem, app::Language language);
+const char* DeclensionTitleFor(int noun_class, bool i_stem, base::Language language);
 
 }  // namespace verbarium::paradigm

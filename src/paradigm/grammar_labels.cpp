@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "paradigm/conjugation.h"
 
 namespace verbarium::paradigm {
@@ -69,19 +69,19 @@ constexpr std::array<NameRow, kTenseCount> kTenseNames = {{
      "Passiv Plusquamperfekt Konjunktiv", "Passivum Plusquamperfectum Subjunctivum"},
 }};
 
-std::optional<NameColumn> NameColumnOf(app::Language language) {
+std::optional<NameColumn> NameColumnOf(base::Language language) {
   switch (language) {
-    case app::Language::English:
-    case app::Language::French:
-    case app::Language::Italian:
+    case base::Language::English:
+    case base::Language::French:
+    case base::Language::Italian:
       return kEnglishNames;
-    case app::Language::Spanish:
+    case base::Language::Spanish:
       return kSpanishNames;
-    case app::Language::German:
+    case base::Language::German:
       return kGermanNames;
-    case app::Language::Latin:
+    case base::Language::Latin:
       return kLatinNames;
-    case app::Language::Unknown:
+    case base::Language::Unknown:
       break;
   }
   return std::nullopt;
@@ -96,11 +96,11 @@ const std::string& EntryOr(const std::array<std::string, N>& table, int index) {
 
 }  // namespace
 
-const std::array<const char*, 6>& PersonGlossSet(app::Language language) {
-  return language == app::Language::German ? kGermanPersons : kEnglishPersons;
+const std::array<const char*, 6>& PersonGlossSet(base::Language language) {
+  return language == base::Language::German ? kGermanPersons : kEnglishPersons;
 }
 
-std::string ConjugationNameFor(app::Language language, int conjugation) {
+std::string ConjugationNameFor(base::Language language, int conjugation) {
   const std::optional<NameColumn> column = NameColumnOf(language);
   if (!column || conjugation < 1 || conjugation > static_cast<int>(kConjugationNames.size())) {
     return {};
@@ -108,15 +108,15 @@ std::string ConjugationNameFor(app::Language language, int conjugation) {
   return kConjugationNames[conjugation - 1][*column];
 }
 
-std::string TenseNameFor(app::Language language, int tense) {
+std::string TenseNameFor(base::Language language, int tense) {
   const std::optional<NameColumn> column = NameColumnOf(language);
   if (!column || tense < 1 || tense > kTenseCount) return {};
   return kTenseNames[tense - 1][*column];
 }
 
-void PreparePersonGlosses(app::AppState& state) {
+void PreparePersonGlosses(base::AppState& state) {
   ConjugationTables& tables = state.conjugation;
-  const auto& persons = PersonGlossSet(app::ParseLanguage(state.settings.InterfaceLanguage));
+  const auto& persons = PersonGlossSet(base::ParseLanguage(state.settings.InterfaceLanguage));
   for (int person = 1; person <= kPersonCount; ++person) {
     tables.PersonGlosses[person] = persons[person - 1];
   }
@@ -126,9 +126,9 @@ void PreparePersonGlosses(app::AppState& state) {
   tables.captions.BaseForm = EntryOr(tables.ConjInfinitive, state.CurrentConjugation);
 }
 
-void BuildGrammarLabels(app::AppState& state) {
+void BuildGrammarLabels(base::AppState& state) {
   ConjugationTables& tables = state.conjugation;
-  const app::Language language = app::ParseLanguage(state.settings.InterfaceLanguage);
+  const base::Language language = base::ParseLanguage(state.settings.InterfaceLanguage);
   const int conjugation = state.CurrentConjugation;
   if (NameColumnOf(language)) {
     if (conjugation >= 1 && conjugation <= static_cast<int>(kConjugationNames.size())) {

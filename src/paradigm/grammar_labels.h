@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "app/language.h"
+#include "base/language.h"
 
-namespace verbarium::app {
+namespace verbarium::base {
 struct AppState;
 }
 
@@ -13,25 +13,25 @@ namespace verbarium::paradigm {
 
 // The six person glosses (index 0..5) of `language`: the German set for German, the
 // English set for every other value.
-const std::array<const char*, 6>& PersonGlossSet(app::Language language);
+const std::array<const char*, 6>& PersonGlossSet(base::Language language);
 
 // The conjugation name (1..7) and tense name (1..21) of `language`; English, French and
 // Italian share the English names. Empty for conjugation 8, out-of-range numbers and
 // Language::Unknown.
-std::string ConjugationNameFor(app::Language language, int conjugation);
-std::string TenseNameFor(app::Language language, int tense);
+std::string ConjugationNameFor(base::Language language, int conjugation);
+std::string TenseNameFor(base::Language language, int tense);
 
 // Fills PersonGlosses for the interface language, runs BuildGrammarLabels, then sets the
 // TenseName caption to the conjugation name followed directly by the tense name and the
 // BaseForm caption to ConjInfinitive of CurrentConjugation (the previous build's, since
 // the engine runs this first).
-void PreparePersonGlosses(app::AppState& state);
+void PreparePersonGlosses(base::AppState& state);
 
 // Writes ConjugationNames[CurrentConjugation] (1..7 only) and TenseNames[1..21] in the
 // interface language (nothing for an unknown language), then the TenseName caption
 // (the current tense's name), the title (the conjugation's name) and, for esse and
 // velle, an empty title and the BaseForm caption "Esse" or "Velle". Names not rewritten
 // keep the language they were last written in.
-void BuildGrammarLabels(app::AppState& state);
+void BuildGrammarLabels(base::AppState& state);
 
 }  // namespace verbarium::paradigm

@@ -3,8 +3,8 @@
 #include <array>
 #include <span>
 
-#include "app/app_state.h"
-#include "app/language.h"
+#include "base/app_state.h"
+#include "base/language.h"
 #include "paradigm/conjugation.h"
 
 namespace verbarium::paradigm {
@@ -115,20 +115,20 @@ void Put(std::string& slot, const char* word) {
   if (word != nullptr) slot = word;
 }
 
-void WriteGlossWords(app::AppState& state, const IrregularVerb& verb) {
+void WriteGlossWords(base::AppState& state, const IrregularVerb& verb) {
   const GlossWords* words = nullptr;
-  switch (app::ParseLanguage(state.settings.InterfaceLanguage)) {
-    case app::Language::English:
-    case app::Language::French:
-    case app::Language::Italian:
-    case app::Language::Spanish:
+  switch (base::ParseLanguage(state.settings.InterfaceLanguage)) {
+    case base::Language::English:
+    case base::Language::French:
+    case base::Language::Italian:
+    case base::Language::Spanish:
       words = &verb.english;
       break;
-    case app::Language::German:
+    case base::Language::German:
       words = &verb.german;
       break;
-    case app::Language::Latin:
-    case app::Language::Unknown:
+    case base::Language::Latin:
+    case base::Language::Unknown:
       return;
   }
   ConjugationTables& tables = state.conjugation;
@@ -140,11 +140,11 @@ void WriteGlossWords(app::AppState& state, const IrregularVerb& verb) {
   Put(tables.VerbGlossUmlautStem[c], words->umlaut_stem);
 }
 
-void WriteInfinitive(app::AppState& state, const IrregularVerb& verb) {
+void WriteInfinitive(base::AppState& state, const IrregularVerb& verb) {
   state.conjugation.ConjInfinitive[verb.number] = verb.infinitive;
 }
 
-void WriteForms(app::AppState& state, const IrregularVerb& verb) {
+void WriteForms(base::AppState& state, const IrregularVerb& verb) {
   auto& column = state.conjugation.VerbForms[verb.number];
   for (const FormRow& row : verb.rows) {
     for (int person = 1; person <= kPersonCount; ++person) {
@@ -155,7 +155,7 @@ void WriteForms(app::AppState& state, const IrregularVerb& verb) {
 
 }  // namespace
 
-void BuildIrregularVerbs(app::AppState& state) {
+void BuildIrregularVerbs(base::AppState& state) {
   for (const IrregularVerb* verb : {&kEsseVerb, &kVelleVerb}) {
     WriteInfinitive(state, *verb);
     WriteGlossWords(state, *verb);

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace verbarium::app {
+namespace verbarium::base {
 struct AppState;
 }
 
@@ -12,6 +12,6 @@ namespace verbarium::paradigm {
 // Italian and Spanish, German words for German, none for Latin: the slots then keep
 // their previous words). Resets CurrentTense to 1 unless ParticularTenseMode is 1.
 // Draws nothing.
-void BuildIrregularVerbs(app::AppState& state);
+void BuildIrregularVerbs(base::AppState& state);
 
 }  // namespace verbarium::paradigm

@@ -1,6 +1,6 @@
 #include "paradigm/pronouns.h"
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "paradigm/conjugation.h"
 
 namespace verbarium::paradigm {
@@ -38,7 +38,7 @@ constexpr std::array<PronounRow, kPronounRowCount> kPronounTable = {{
 
 }  // namespace
 
-void BuildPronounTable(app::AppState& state) {
+void BuildPronounTable(base::AppState& state) {
   PronounTables& tables = state.pronouns;
   for (int row = 1; row <= kPronounRowCount; ++row) {
     for (int column = 1; column <= kPronounColumnCount; ++column) {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-namespace verbarium::app {
+namespace verbarium::base {
 struct AppState;
 }
 
@@ -25,6 +25,6 @@ struct PronounTables {
 
 // Fills every cell of columns 1..15, rows 1..10 from the built-in forms with the current
 // state.VowelMark; writes state.pronouns only.
-void BuildPronounTable(app::AppState& state);
+void BuildPronounTable(base::AppState& state);
 
 }  // namespace verbarium::paradigm

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "paradigm/conjugation.h"
 
 namespace verbarium::paradigm {
@@ -143,9 +143,9 @@ std::string EnglishThirdPerson(std::string_view base) {
   return out + "s";
 }
 
-std::optional<std::string> VerbGlossCaption(app::Language language, int conjugation, int tense,
+std::optional<std::string> VerbGlossCaption(base::Language language, int conjugation, int tense,
                                             int person, const VerbGlossWords& w) {
-  if (language != app::Language::English) return std::nullopt;
+  if (language != base::Language::English) return std::nullopt;
   if (conjugation < 1 || conjugation > kFerre || tense < 1 || tense > kTenseCount || person < 0 ||
       person >= kPersonCount) {
     return std::nullopt;
@@ -156,7 +156,7 @@ std::optional<std::string> VerbGlossCaption(app::Language language, int conjugat
   return Join(row, person, w);
 }
 
-std::optional<std::string> VerbGlossCaption(const app::AppState& state) {
+std::optional<std::string> VerbGlossCaption(const base::AppState& state) {
   const ConjugationTables& tables = state.conjugation;
   const int c = state.CurrentConjugation;
   const int person = state.CurrentPerson;
@@ -167,7 +167,7 @@ std::optional<std::string> VerbGlossCaption(const app::AppState& state) {
   const VerbGlossWords words{tables.PersonGlosses[person + 1], tables.VerbGlossBase[c],
                              tables.VerbGlossPast[c], tables.VerbGlossParticiple[c],
                              tables.VerbGlossIng[c]};
-  return VerbGlossCaption(app::ParseLanguage(state.settings.InterfaceLanguage), c,
+  return VerbGlossCaption(base::ParseLanguage(state.settings.InterfaceLanguage), c,
                           state.CurrentTense, person, words);
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/language.h"
+#include "base/language.h"
 
-namespace verbarium::app {
+namespace verbarium::base {
 struct AppState;
 }
 
@@ -24,12 +24,12 @@ struct VerbGlossWords {
 // The English gloss of one asked form: conjugation 1..8, tense 1..21, person 0..5 (the
 // drill box). Empty optional: the caption stays as it is (any interface language but
 // English, the imperative, or an index out of range).
-std::optional<std::string> VerbGlossCaption(app::Language language, int conjugation, int tense,
+std::optional<std::string> VerbGlossCaption(base::Language language, int conjugation, int tense,
                                             int person, const VerbGlossWords& words);
 
 // The same for the form the conjugation drill asks now (CurrentConjugation, CurrentTense,
 // CurrentPerson, PersonGlosses and the gloss slots of the last build).
-std::optional<std::string> VerbGlossCaption(const app::AppState& state);
+std::optional<std::string> VerbGlossCaption(const base::AppState& state);
 
 // "he, she, it ___": the base with the English third-person ending (loves, watches,
 // carries, goes, wants).

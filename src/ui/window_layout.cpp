@@ -9,7 +9,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "ui/pointer.h"
 
 namespace verbarium::ui {
@@ -46,7 +46,7 @@ QSize ScreenSize(const QWidget& window) {
 // provided it is still a normal window of WindowMode 0; then it goes.
 class CentreWhenFramed : public QObject {
  public:
-  CentreWhenFramed(QWidget& window, const app::Settings& settings)
+  CentreWhenFramed(QWidget& window, const base::Settings& settings)
       : QObject(&window), window_(window), settings_(settings) {
     setObjectName("CentreWhenFramed");
     window.installEventFilter(this);
@@ -83,7 +83,7 @@ class CentreWhenFramed : public QObject {
   }
 
   QWidget& window_;
-  const app::Settings& settings_;
+  const base::Settings& settings_;
   bool done_ = false;
 };
 
@@ -138,7 +138,7 @@ void SetPanelFrame(QFrame& panel, FrameWidths widths) {
 }
 
 void LayOutWindow(QWidget& window, QFrame& panel, std::string_view window_name,
-                  app::Settings& settings) {
+                  base::Settings& settings) {
   ShowArrow();
   if (window.isMinimized()) return;
   const QSize screen = ScreenSize(window);
@@ -166,7 +166,7 @@ void LayOutWindow(QWidget& window, QFrame& panel, std::string_view window_name,
 }
 
 void RecordWindowModeAndLayOut(QWidget& window, QFrame& panel, std::string_view window_name,
-                               app::Settings& settings) {
+                               base::Settings& settings) {
   // Resizes before the window is first shown are construction, not the student's doing.
   if (!window.isVisible() || window.isMinimized()) return;
   settings.WindowMode = window.isMaximized() ? 2 : 0;

@@ -7,7 +7,7 @@
 class QFrame;
 class QWidget;
 
-namespace verbarium::app {
+namespace verbarium::base {
 struct Settings;
 }
 
@@ -45,12 +45,12 @@ void SetPanelFrame(QFrame& panel, FrameWidths widths);
 // leaves a minimized window alone; 2 maximizes and places the panel by the divisor,
 // 0 makes the window normal, centred, with the panel at its corner.
 void LayOutWindow(QWidget& window, QFrame& panel, std::string_view window_name,
-                  app::Settings& settings);
+                  base::Settings& settings);
 
 // The resize step, for resizeEvent: records WindowMode from the window's state (a
 // minimized window leaves it; a window not yet shown is ignored), then lays the window
 // out again.
 void RecordWindowModeAndLayOut(QWidget& window, QFrame& panel, std::string_view window_name,
-                               app::Settings& settings);
+                               base::Settings& settings);
 
 }  // namespace verbarium::ui

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/atomic_file.h"
-#include "app/field_reader.h"
-#include "app/text_codec.h"
+#include "base/atomic_file.h"
+#include "base/field_reader.h"
+#include "base/text_codec.h"
 
 namespace verbarium::vocab {
 namespace {
@@ -37,7 +37,7 @@ std::string Unstorable(const std::string& field) {
 }  // namespace
 
 VocabList ParseVocabList(std::string text) {
-  app::FieldReader reader(std::move(text));
+  base::FieldReader reader(std::move(text));
   VocabList list;
   while (list.size() < kVocabCapacity && !reader.AtEnd()) {
     VocabRecord r;
@@ -57,7 +57,7 @@ VocabList ReadVocabList(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return {};
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return ParseVocabList(app::DecodeWindows1252(bytes));
+  return ParseVocabList(base::DecodeWindows1252(bytes));
 }
 
 WriteResult WriteVocabList(const std::filesystem::path& path, const VocabList& list) {
@@ -76,8 +76,8 @@ WriteResult WriteVocabList(const std::filesystem::path& path, const VocabList& l
     }
     const std::string line = WrittenField(r.Word) + "," + WrittenField(r.Translation) + "," +
                              WrittenField(r.Hint) + "\r\n";
-    app::EncodeFailure failure;
-    const auto encoded = app::EncodeWindows1252(line, &failure);
+    base::EncodeFailure failure;
+    const auto encoded = base::EncodeWindows1252(line, &failure);
     if (!encoded) {
       WriteResult result;
       result.bad_record = i + 1;
@@ -89,7 +89,7 @@ WriteResult WriteVocabList(const std::filesystem::path& path, const VocabList& l
     bytes += *encoded;
   }
   WriteResult result;
-  result.ok = app::WriteFileAtomically(path, bytes);
+  result.ok = base::WriteFileAtomically(path, bytes);
   if (!result.ok) result.message = "The list could not be saved to " + path.string() + ".";
   return result;
 }

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/random.h"
+#include "base/app_state.h"
+#include "base/random.h"
 
 namespace verbarium::paradigm {
 namespace {
 
-using app::VerbClass;
+using base::VerbClass;
 
 // One verb's 21 tenses, one row per tense, persons 1st..3rd singular then plural.
 using Paradigm = std::array<std::array<const char*, 6>, 21>;
@@ -211,7 +211,7 @@ void ExpectColumn(const ConjugationTables& tables, int conjugation, const Paradi
   for (int slot = 127; slot <= 160; ++slot) EXPECT_EQ(column[slot], "") << slot;
 }
 
-app::VerbEntry Verb(std::string present, std::string participle, std::string perfect,
+base::VerbEntry Verb(std::string present, std::string participle, std::string perfect,
                     std::string base = "", std::string past = "", std::string pp = "",
                     std::string ing = "") {
   return {present, participle, perfect, base, past, pp, ing};
@@ -221,15 +221,15 @@ app::VerbEntry Verb(std::string present, std::string participle, std::string per
 // length shown or hidden as StripOutColons would leave the stems.
 struct VerbState {
   VerbState(bool shown, std::vector<double> draws = {})
-      : state(".", std::make_unique<app::ScriptedRandom>(std::move(draws))) {
-    state.settings.ShowVowelLength = shown ? app::kOn : app::kOff;
+      : state(".", std::make_unique<base::ScriptedRandom>(std::move(draws))) {
+    state.settings.ShowVowelLength = shown ? base::kOn : base::kOff;
     state.SyncVowelMark();
   }
-  void Add(VerbClass group, app::VerbEntry entry) {
-    const bool shown = app::IsOn(state.settings.ShowVowelLength);
-    app::StripOutColons(entry.PresentStem, shown);
-    app::StripOutColons(entry.ParticipleStem, shown);
-    app::StripOutColons(entry.PerfectStem, shown);
+  void Add(VerbClass group, base::VerbEntry entry) {
+    const bool shown = base::IsOn(state.settings.ShowVowelLength);
+    base::StripOutColons(entry.PresentStem, shown);
+    base::StripOutColons(entry.ParticipleStem, shown);
+    base::StripOutColons(entry.PerfectStem, shown);
     auto& count = state.lexicon.Count(group);
     ++count;
     state.lexicon.Verb(group, count) = std::move(entry);
@@ -239,7 +239,7 @@ struct VerbState {
     BuildThirdFourthConjugations(state);
   }
   ConjugationTables& tables() { return state.conjugation; }
-  app::AppState state;
+  base::AppState state;
 };
 
 VerbState FiveVerbs(bool shown) {
@@ -405,7 +405,7 @@ TEST(ConjugationTable, MarksComeFromVowelMarkAtBuildTime) {
 TEST(ConjugationTable, RebuildOverwritesInPlace) {
   VerbState s = FiveVerbs(true);
   s.Build();
-  s.state.settings.ShowVowelLength = app::kOff;
+  s.state.settings.ShowVowelLength = base::kOff;
   s.state.VowelMark = "";
   s.state.lexicon.Verb(VerbClass::First, 1) = Verb("laud", "laudat", "laudav");
   s.Build();
@@ -416,13 +416,13 @@ TEST(ConjugationTable, RebuildOverwritesInPlace) {
 
 // The draws, in the order of the build: First, Second, Third, ThirdIo, Fourth.
 TEST(ConjugationDraw, EachConjugationDrawsItsOwnVerb) {
-  VerbState s(false, {app::ScriptedRandom::For(2, 3), app::ScriptedRandom::For(0, 3),
-                      app::ScriptedRandom::For(1, 3), app::ScriptedRandom::For(2, 3),
-                      app::ScriptedRandom::For(0, 3)});
+  VerbState s(false, {base::ScriptedRandom::For(2, 3), base::ScriptedRandom::For(0, 3),
+                      base::ScriptedRandom::For(1, 3), base::ScriptedRandom::For(2, 3),
+                      base::ScriptedRandom::For(0, 3)});
   for (VerbClass group : {VerbClass::First, VerbClass::Second, VerbClass::Third, VerbClass::ThirdIo,
                           VerbClass::Fourth}) {
     for (int i = 1; i <= 3; ++i) {
-      const std::string tag = std::string(app::VerbClassName(group)) + std::to_string(i);
+      const std::string tag = std::string(base::VerbClassName(group)) + std::to_string(i);
       s.Add(group, Verb(tag, "", "", tag));
     }
   }
@@ -434,7 +434,7 @@ TEST(ConjugationDraw, EachConjugationDrawsItsOwnVerb) {
   EXPECT_EQ(t.VerbGlossBase[5], "ThirdIo3");
   EXPECT_EQ(t.VerbGlossBase[4], "Fourth1");
   EXPECT_EQ(t.VerbForms[5][1], "ThirdIo3io");
-  EXPECT_EQ(dynamic_cast<app::ScriptedRandom&>(*s.state.random).drawn(), 5u);
+  EXPECT_EQ(dynamic_cast<base::ScriptedRandom&>(*s.state.random).drawn(), 5u);
 }
 
 TEST(ConjugationDraw, CountAboveCapacityDrawsWithinTheEntriesHeld) {
@@ -457,7 +457,7 @@ TEST(ConjugationDraw, CurrentTenseKeptOnlyInParticularTenseMode) {
 
 TEST(ConjugationTable, GermanUmlautStepReadsTheTableByPosition) {
   // Empty groups draw nothing, so the second value is the Fourth draw.
-  VerbState s(false, {0.0, app::ScriptedRandom::For(3, 4)});
+  VerbState s(false, {0.0, base::ScriptedRandom::For(3, 4)});
   for (int i = 1; i <= 4; ++i) s.Add(VerbClass::Fourth, Verb("v", "", ""));
   s.Add(VerbClass::First, Verb("am", "amat", "amav"));
   s.tables().UmlautStemTable[1][1] = "never read";

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/random.h"
+#include "base/random.h"
 
 namespace verbarium::drills {
 namespace {
 
-using app::ScriptedRandom;
+using base::ScriptedRandom;
 
 // puella with vowel length shown.
 const std::array<std::string, kCaseSlots> kPuella = {"puella",     "puellae",  "puellae",

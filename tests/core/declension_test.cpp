@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/random.h"
+#include "base/app_state.h"
+#include "base/random.h"
 
 namespace verbarium::paradigm {
 namespace {
 
-using app::Language;
-using app::NounEntry;
-using app::ScriptedRandom;
+using base::Language;
+using base::NounEntry;
+using base::ScriptedRandom;
 using Forms = std::array<const char*, kCaseSlots>;
 
 NounEntry Noun(std::string gender, std::string main, std::string secondary, std::string en,
@@ -32,7 +32,7 @@ NounEntry Noun(std::string gender, std::string main, std::string secondary, std:
 struct NounState {
   explicit NounState(bool shown, std::string language = "English")
       : state(".", std::make_unique<ScriptedRandom>()) {
-    state.settings.ShowVowelLength = shown ? app::kOn : app::kOff;
+    state.settings.ShowVowelLength = shown ? base::kOn : base::kOff;
     state.settings.InterfaceLanguage = std::move(language);
     state.SyncVowelMark();
     Add(1, Noun("f", "puell", "", "girl", "niña", "fille", "Mädchen"));
@@ -61,9 +61,9 @@ struct NounState {
   }
 
   void Add(int noun_class, NounEntry noun) {
-    const bool shown = app::IsOn(state.settings.ShowVowelLength);
-    app::StripOutColons(noun.MainStem, shown);
-    app::StripOutColons(noun.SecondaryStem, shown);
+    const bool shown = base::IsOn(state.settings.ShowVowelLength);
+    base::StripOutColons(noun.MainStem, shown);
+    base::StripOutColons(noun.SecondaryStem, shown);
     const int position = ++state.lexicon.NounCount[noun_class];
     state.lexicon.Nouns[noun_class][position] = std::move(noun);
   }
@@ -95,7 +95,7 @@ struct NounState {
 
   DeclensionTables& tables() { return state.declension; }
   std::size_t drawn() const { return dynamic_cast<ScriptedRandom&>(*state.random).drawn(); }
-  app::AppState state;
+  base::AppState state;
 };
 
 void ExpectForms(const CaseRow& actual, const Forms& expected, const std::string& what) {
@@ -355,8 +355,8 @@ TEST(BuildDeclensionTable, ClassesSixAndSevenDrawOnlyFromTheirBuiltInLists) {
 }
 
 TEST(BuildDeclensionTable, AnEmptyClassYieldsPositionOneAndBareEndings) {
-  app::AppState state(".", std::make_unique<ScriptedRandom>(std::vector<double>{0.7}));
-  state.settings.ShowVowelLength = app::kOn;
+  base::AppState state(".", std::make_unique<ScriptedRandom>(std::vector<double>{0.7}));
+  state.settings.ShowVowelLength = base::kOn;
   BuildDeclensionTable(state);
   const DeclensionTables& t = state.declension;
   for (int c : {1, 2, 3, 4, 8, 9, 6, 7}) EXPECT_EQ(t.NounPosition[c], 1) << c;
@@ -414,7 +414,7 @@ TEST(DeclensionTitles, EveryClassInEveryLanguage) {
         "Quinta Declinatio:", "Tertia Declinatio:", "Tertia Declinatio:"}},
   };
   for (const Row& row : rows) {
-    const std::string language = app::LanguageName(row.language);
+    const std::string language = base::LanguageName(row.language);
     NounState plain(false, language);
     plain.Build({{9, 3}});
     NounState i_stem(false, language);
@@ -581,9 +581,9 @@ TEST(BuiltInNouns, ListsTheFourthAndFifthDeclensionNounsInOrder) {
 // The shipped lexicon, read as the program reads it at start-up.
 struct ShippedNouns {
   explicit ShippedNouns(bool shown) : state(".", std::make_unique<ScriptedRandom>()) {
-    state.settings.ShowVowelLength = shown ? app::kOn : app::kOff;
+    state.settings.ShowVowelLength = shown ? base::kOn : base::kOff;
     state.SyncVowelMark();
-    failure = app::ReadNounLexicon(std::filesystem::path(VERBARIUM_SOURCE_DATA_DIR) / "nouns.cfg",
+    failure = base::ReadNounLexicon(std::filesystem::path(VERBARIUM_SOURCE_DATA_DIR) / "nouns.cfg",
                                    shown, state.lexicon);
   }
   // Builds with class `noun_class` drawn at `position` (the others at 1).
@@ -596,8 +596,8 @@ struct ShippedNouns {
     }
     BuildDeclensionTable(state);
   }
-  app::AppState state;
-  app::LexiconReadResult failure;
+  base::AppState state;
+  base::LexiconReadResult failure;
 };
 
 TEST(ShippedNouns, ReadCompletelyWithTheirDeclaredCounts) {
@@ -626,7 +626,7 @@ TEST(ShippedNouns, ReadCompletelyWithTheirDeclaredCounts) {
 
 TEST(ShippedNouns, HoldTheNounsThePositionRulesExpect) {
   ShippedNouns shipped(true);
-  const app::Lexicon& lexicon = shipped.state.lexicon;
+  const base::Lexicon& lexicon = shipped.state.lexicon;
   EXPECT_TRUE(lexicon.Nouns[1][8].MainStem == "de" || lexicon.Nouns[1][8].MainStem == "fi:li");
   EXPECT_EQ(lexicon.Nouns[9][4].MainStem, "mare");
   EXPECT_EQ(lexicon.Nouns[9][5].MainStem, "animal");
@@ -718,7 +718,7 @@ TEST(ShippedNouns, EveryNounDeclinesRight) {
       const std::array<int, 4> slots = {0, 1, 5, 6};
       for (int i = 0; i < 4; ++i) {
         std::string form = expected[i];
-        app::StripOutColons(form, shown);
+        base::StripOutColons(form, shown);
         EXPECT_EQ(forms[slots[i]], form) << noun.nominative << (shown ? " shown" : " hidden");
       }
     }

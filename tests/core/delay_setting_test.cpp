@@ -4,6 +4,7 @@
 
 namespace verbarium::app {
 namespace {
+using base::Language;
 
 TEST(DelayFactorFromTenths, RoundsHalvesToTheEvenNeighbour) {
   struct Case {

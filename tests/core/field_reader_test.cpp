@@ -1,13 +1,13 @@
-#include "app/field_reader.h"
+#include "base/field_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/text_codec.h"
+#include "base/text_codec.h"
 
-namespace verbarium::app {
+namespace verbarium::base {
 namespace {
 
 std::vector<std::string> AllFields(const std::string& text) {
@@ -114,4 +114,4 @@ TEST(TextCodec, DecodesAndEncodesWindows1252) {
 }
 
 }  // namespace
-}  // namespace verbarium::app
+}  // namespace verbarium::base

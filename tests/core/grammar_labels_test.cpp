@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "app/app_state.h"
-#include "app/random.h"
+#include "base/app_state.h"
+#include "base/random.h"
 #include "paradigm/conjugation.h"
 
 namespace verbarium::paradigm {
@@ -75,14 +75,14 @@ const Names kTenses[] = {
 
 struct LabelState {
   explicit LabelState(std::string language, int conjugation = 1, int tense = 1)
-      : state(".", std::make_unique<app::ScriptedRandom>()) {
+      : state(".", std::make_unique<base::ScriptedRandom>()) {
     state.settings.InterfaceLanguage = std::move(language);
     state.CurrentConjugation = conjugation;
     state.CurrentTense = tense;
   }
   ConjugationTables& tables() { return state.conjugation; }
   const ConjugationCaptions& captions() { return state.conjugation.captions; }
-  app::AppState state;
+  base::AppState state;
 };
 
 TEST(GrammarLabels, ConjugationNamesInEveryLanguage) {
@@ -92,7 +92,7 @@ TEST(GrammarLabels, ConjugationNamesInEveryLanguage) {
       BuildGrammarLabels(s.state);
       const char* expected = kConjugations[c - 1][Column(language)];
       EXPECT_EQ(s.tables().ConjugationNames[c], expected) << language << " " << c;
-      EXPECT_EQ(ConjugationNameFor(app::ParseLanguage(language), c), expected);
+      EXPECT_EQ(ConjugationNameFor(base::ParseLanguage(language), c), expected);
       // Only the current conjugation's entry is written.
       for (int other = 0; other <= 10; ++other) {
         if (other == c) continue;
@@ -109,7 +109,7 @@ TEST(GrammarLabels, TenseNamesInEveryLanguage) {
     for (int tense = 1; tense <= 21; ++tense) {
       const char* expected = kTenses[tense - 1][Column(language)];
       EXPECT_EQ(s.tables().TenseNames[tense], expected) << language << " " << tense;
-      EXPECT_EQ(TenseNameFor(app::ParseLanguage(language), tense), expected);
+      EXPECT_EQ(TenseNameFor(base::ParseLanguage(language), tense), expected);
     }
     EXPECT_EQ(s.tables().TenseNames[0], "");
     for (int tense = 22; tense <= 50; ++tense) EXPECT_EQ(s.tables().TenseNames[tense], "");
@@ -142,8 +142,8 @@ TEST(GrammarLabels, UnknownLanguageWritesNoNames) {
   EXPECT_EQ(s.tables().TenseNames[3], "Future Indicative");
   EXPECT_EQ(s.captions().TenseName, "Future Indicative");
   EXPECT_EQ(s.captions().Title, "");
-  EXPECT_EQ(ConjugationNameFor(app::Language::Unknown, 1), "");
-  EXPECT_EQ(TenseNameFor(app::Language::Unknown, 1), "");
+  EXPECT_EQ(ConjugationNameFor(base::Language::Unknown, 1), "");
+  EXPECT_EQ(TenseNameFor(base::Language::Unknown, 1), "");
 }
 
 TEST(GrammarLabels, NamesNotRewrittenKeepTheirLanguage) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/random.h"
+#include "base/app_state.h"
+#include "base/random.h"
 #include "paradigm/conjugation.h"
 
 namespace verbarium::paradigm {
@@ -92,12 +92,12 @@ void ExpectColumn(const ConjugationTables& tables, int conjugation, const Rows& 
 
 struct IrregularState {
   explicit IrregularState(std::string vowel_mark, std::string language = "English")
-      : state(".", std::make_unique<app::ScriptedRandom>()) {
+      : state(".", std::make_unique<base::ScriptedRandom>()) {
     state.VowelMark = std::move(vowel_mark);
     state.settings.InterfaceLanguage = std::move(language);
   }
   ConjugationTables& tables() { return state.conjugation; }
-  app::AppState state;
+  base::AppState state;
 };
 
 TEST(IrregularVerbs, ColumnsWithVowelLengthShown) {
@@ -132,7 +132,7 @@ TEST(IrregularVerbs, OnlyTheirOwnColumnsAreWritten) {
   for (int c : {0, 1, 2, 3, 4, 5, 9, 10}) {
     for (int slot = 0; slot <= 160; ++slot) EXPECT_EQ(s.tables().VerbForms[c][slot], "");
   }
-  EXPECT_EQ(dynamic_cast<app::ScriptedRandom&>(*s.state.random).drawn(), 0u);
+  EXPECT_EQ(dynamic_cast<base::ScriptedRandom&>(*s.state.random).drawn(), 0u);
 }
 
 TEST(IrregularVerbs, TranslationWordsByLanguageGroup) {

@@ -1,11 +1,11 @@
-#include "app/lexicon.h"
+#include "base/lexicon.h"
 
 #include <gtest/gtest.h>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "temp_folder.h"
 
-namespace verbarium::app {
+namespace verbarium::base {
 namespace {
 
 using testing::CrLf;
@@ -204,4 +204,4 @@ TEST(StartUp, VowelLengthToggleRereadsVerbsOnly) {
 }
 
 }  // namespace
-}  // namespace verbarium::app
+}  // namespace verbarium::base

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/lexicon.h"
+#include "base/lexicon.h"
 
 namespace verbarium::paradigm {
 namespace {
@@ -77,7 +77,7 @@ TEST(Class9ObliqueStem, FollowsTheNeuterRulesInBothVowelLengthSettings) {
   for (const StemCase& c : cases) {
     EXPECT_EQ(Class9ObliqueStem(c.nominative, ":"), c.shown) << c.nominative;
     std::string stripped = c.nominative;
-    app::StripOutColons(stripped, false);
+    base::StripOutColons(stripped, false);
     EXPECT_EQ(Class9ObliqueStem(stripped, ""), c.hidden) << c.nominative;
   }
 }

@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/random.h"
+#include "base/random.h"
 
 namespace verbarium::drills {
 namespace {
 
-using app::ScriptedRandom;
+using base::ScriptedRandom;
 
 // ego, tu, sui with vowel length shown; the reflexive has no nominative.
 PronounGroupCells Personal() {

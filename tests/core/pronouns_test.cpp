@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 
 namespace verbarium::paradigm {
 namespace {
@@ -62,8 +62,8 @@ constexpr std::array<Row, 10> kHidden = {{
 
 TEST(BuildPronounTable, FillsAllCellsInBothVowelLengthSettings) {
   for (const bool shown : {true, false}) {
-    app::AppState state;
-    state.settings.ShowVowelLength = shown ? app::kOn : app::kOff;
+    base::AppState state;
+    state.settings.ShowVowelLength = shown ? base::kOn : base::kOff;
     state.SyncVowelMark();
     BuildPronounTable(state);
     const auto& expected = shown ? kShown : kHidden;
@@ -80,7 +80,7 @@ TEST(BuildPronounTable, FillsAllCellsInBothVowelLengthSettings) {
 }
 
 TEST(BuildPronounTable, OnlyTheReflexiveNominativesAreBlank) {
-  app::AppState state;
+  base::AppState state;
   BuildPronounTable(state);
   int blanks = 0;
   for (const auto& column : state.pronouns.PronounBlank) {
@@ -96,7 +96,7 @@ TEST(BuildPronounTable, OnlyTheReflexiveNominativesAreBlank) {
 }
 
 TEST(BuildPronounTable, FollowsTheCurrentVowelMarkOnEveryBuild) {
-  app::AppState state;
+  base::AppState state;
   state.VowelMark = ":";
   BuildPronounTable(state);
   EXPECT_EQ(state.pronouns.PronounForms[1][8], "no:bi:s");

@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "base/settings.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -7,7 +7,7 @@
 
 #include "temp_folder.h"
 
-namespace verbarium::app {
+namespace verbarium::base {
 namespace {
 
 using testing::TempFolder;
@@ -161,4 +161,4 @@ TEST(SaveSettingsFile, FailedWriteLeavesThePreviousFileWhole) {
 }
 
 }  // namespace
-}  // namespace verbarium::app
+}  // namespace verbarium::base

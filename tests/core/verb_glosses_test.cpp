@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "app/app_state.h"
-#include "app/random.h"
+#include "base/app_state.h"
+#include "base/random.h"
 #include "paradigm/conjugation.h"
 #include "paradigm/grammar_labels.h"
 
@@ -23,7 +23,7 @@ VerbGlossWords Words(int person, const char* base, const char* past, const char*
 }
 
 std::optional<std::string> Love(int tense, int person, int conjugation = 1,
-                                app::Language language = app::Language::English) {
+                                base::Language language = base::Language::English) {
   return VerbGlossCaption(language, conjugation, tense, person,
                           Words(person, "love", "loved", "loved", "loving"));
 }
@@ -92,9 +92,9 @@ TEST(VerbGloss, EveryTenseAndPersonOfLove) {
 }
 
 TEST(VerbGloss, OnlyEnglishHasGlosses) {
-  for (app::Language language :
-       {app::Language::French, app::Language::Italian, app::Language::Latin, app::Language::German,
-        app::Language::Spanish, app::Language::Unknown}) {
+  for (base::Language language :
+       {base::Language::French, base::Language::Italian, base::Language::Latin, base::Language::German,
+        base::Language::Spanish, base::Language::Unknown}) {
     for (int tense = 1; tense <= 21; ++tense) {
       for (int person = 0; person < 6; ++person) {
         EXPECT_FALSE(Love(tense, person, 1, language)) << tense << " " << person;
@@ -112,20 +112,20 @@ TEST(VerbGloss, PresentOfTheIrregularVerbs) {
                                             "we bear", "all of you bear", "they bear"};
   for (int p = 0; p < 6; ++p) {
     EXPECT_EQ(
-        VerbGlossCaption(app::Language::English, 6, 1, p, Words(p, "be", "was", "been", "being")),
+        VerbGlossCaption(base::Language::English, 6, 1, p, Words(p, "be", "was", "been", "being")),
         esse[p]);
-    EXPECT_EQ(VerbGlossCaption(app::Language::English, 7, 1, p,
+    EXPECT_EQ(VerbGlossCaption(base::Language::English, 7, 1, p,
                                Words(p, "want", "wanted", "wanted", "wanting")),
               velle[p]);
-    EXPECT_EQ(VerbGlossCaption(app::Language::English, 8, 1, p,
+    EXPECT_EQ(VerbGlossCaption(base::Language::English, 8, 1, p,
                                Words(p, "bear", "bore", "borne", "bearing")),
               ferre[p]);
   }
   // Other tenses of esse follow the common rows.
   EXPECT_EQ(
-      VerbGlossCaption(app::Language::English, 6, 2, 4, Words(4, "be", "was", "been", "being")),
+      VerbGlossCaption(base::Language::English, 6, 2, 4, Words(4, "be", "was", "been", "being")),
       "all of you were being");
-  EXPECT_EQ(VerbGlossCaption(app::Language::English, 8, 15, 2,
+  EXPECT_EQ(VerbGlossCaption(base::Language::English, 8, 15, 2,
                              Words(2, "bear", "bore", "borne", "bearing")),
             "he, she, it  was borne,  has been borne");
 }
@@ -144,14 +144,14 @@ TEST(VerbGloss, EnglishThirdPerson) {
       {"love (a)", "love (a)"},
   };
   for (const Case& c : cases) EXPECT_EQ(EnglishThirdPerson(c.base), c.third) << c.base;
-  EXPECT_EQ(VerbGlossCaption(app::Language::English, 3, 1, 2,
+  EXPECT_EQ(VerbGlossCaption(base::Language::English, 3, 1, 2,
                              Words(2, "carry", "carried", "carried", "carrying")),
             "he, she, it carries");
 }
 
 TEST(VerbGloss, EmptySlotsGiveShorterCaptions) {
-  EXPECT_EQ(VerbGlossCaption(app::Language::English, 1, 3, 0, Words(0, "", "", "", "")), "I will ");
-  EXPECT_EQ(VerbGlossCaption(app::Language::English, 1, 1, 2, Words(2, "", "", "", "")),
+  EXPECT_EQ(VerbGlossCaption(base::Language::English, 1, 3, 0, Words(0, "", "", "", "")), "I will ");
+  EXPECT_EQ(VerbGlossCaption(base::Language::English, 1, 1, 2, Words(2, "", "", "", "")),
             "he, she, it ");
 }
 
@@ -159,15 +159,15 @@ TEST(VerbGloss, IndicesOutOfRangeLeaveTheCaption) {
   for (auto [c, tense, person] :
        {std::array{0, 1, 0}, {9, 1, 0}, {1, 0, 0}, {1, 22, 0}, {1, 1, -1}, {1, 1, 6}}) {
     const VerbGlossWords words{"I", "love", "loved", "loved", "loving"};
-    EXPECT_FALSE(VerbGlossCaption(app::Language::English, c, tense, person, words))
+    EXPECT_FALSE(VerbGlossCaption(base::Language::English, c, tense, person, words))
         << c << " " << tense << " " << person;
   }
 }
 
 TEST(VerbGloss, ReadsTheAskedFormFromTheState) {
-  app::AppState state(".", std::make_unique<app::ScriptedRandom>());
-  state.lexicon.Count(app::VerbClass::Third) = 1;
-  state.lexicon.Verb(app::VerbClass::Third, 1) = {"du:c", "duct", "du:x",   "lead",
+  base::AppState state(".", std::make_unique<base::ScriptedRandom>());
+  state.lexicon.Count(base::VerbClass::Third) = 1;
+  state.lexicon.Verb(base::VerbClass::Third, 1) = {"du:c", "duct", "du:x",   "lead",
                                                   "led",  "led",  "leading"};
   state.CurrentConjugation = 3;
   RunVerbEngine(state);

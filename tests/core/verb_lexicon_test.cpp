@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/lexicon.h"
-#include "app/random.h"
+#include "base/app_state.h"
+#include "base/lexicon.h"
+#include "base/random.h"
 #include "paradigm/conjugation.h"
 #include "paradigm/verb_glosses.h"
 
 namespace verbarium::paradigm {
 namespace {
 
-using app::VerbClass;
+using base::VerbClass;
 
 const std::filesystem::path kShippedVerbs =
     std::filesystem::path(VERBARIUM_SOURCE_DATA_DIR) / "verbs.cfg";
@@ -23,8 +23,8 @@ constexpr VerbClass kGroups[] = {VerbClass::First, VerbClass::Second, VerbClass:
 
 TEST(ShippedVerbs, ReadsToTheEndWithItsDeclaredCounts) {
   for (bool shown : {true, false}) {
-    app::Lexicon lexicon;
-    EXPECT_FALSE(app::ReadVerbLexicon(kShippedVerbs, shown, lexicon)) << shown;
+    base::Lexicon lexicon;
+    EXPECT_FALSE(base::ReadVerbLexicon(kShippedVerbs, shown, lexicon)) << shown;
     EXPECT_EQ(lexicon.Count(VerbClass::First), 14);
     EXPECT_EQ(lexicon.Count(VerbClass::Second), 14);
     EXPECT_EQ(lexicon.Count(VerbClass::Third), 14);
@@ -34,9 +34,9 @@ TEST(ShippedVerbs, ReadsToTheEndWithItsDeclaredCounts) {
 }
 
 TEST(ShippedVerbs, StemsCarryTheirMarksAfterVowels) {
-  app::Lexicon lexicon;
-  ASSERT_FALSE(app::ReadVerbLexicon(kShippedVerbs, true, lexicon));
-  const app::VerbEntry& amo = lexicon.Verb(VerbClass::First, 1);
+  base::Lexicon lexicon;
+  ASSERT_FALSE(base::ReadVerbLexicon(kShippedVerbs, true, lexicon));
+  const base::VerbEntry& amo = lexicon.Verb(VerbClass::First, 1);
   EXPECT_EQ(amo.PresentStem, "am");
   EXPECT_EQ(amo.ParticipleStem, "ama:t");
   EXPECT_EQ(amo.PerfectStem, "ama:v");
@@ -45,9 +45,9 @@ TEST(ShippedVerbs, StemsCarryTheirMarksAfterVowels) {
   const std::string vowels = "aeiouy";
   for (VerbClass group : kGroups) {
     for (int i = 1; i <= lexicon.Count(group); ++i) {
-      const app::VerbEntry& verb = lexicon.Verb(group, i);
+      const base::VerbEntry& verb = lexicon.Verb(group, i);
       for (const std::string& stem : {verb.PresentStem, verb.ParticipleStem, verb.PerfectStem}) {
-        ASSERT_FALSE(stem.empty()) << app::VerbClassName(group) << " " << i;
+        ASSERT_FALSE(stem.empty()) << base::VerbClassName(group) << " " << i;
         for (std::size_t k = 0; k < stem.size(); ++k) {
           if (stem[k] != ':') {
             EXPECT_TRUE(stem[k] >= 'a' && stem[k] <= 'z') << stem;
@@ -79,8 +79,8 @@ TEST(ShippedVerbs, EveryBaseReadsRightInTheThirdPerson) {
       {"hears", "clothes", "educates", "feels", "fortifies", "knows", "punishes", "finds", "opens",
        "guards", "finishes", "hinders", "binds", "buries"},
   };
-  app::Lexicon lexicon;
-  ASSERT_FALSE(app::ReadVerbLexicon(kShippedVerbs, false, lexicon));
+  base::Lexicon lexicon;
+  ASSERT_FALSE(base::ReadVerbLexicon(kShippedVerbs, false, lexicon));
   for (std::size_t g = 0; g < expected.size(); ++g) {
     ASSERT_EQ(lexicon.Count(kGroups[g]), static_cast<int>(expected[g].size()));
     for (std::size_t i = 0; i < expected[g].size(); ++i) {
@@ -91,10 +91,10 @@ TEST(ShippedVerbs, EveryBaseReadsRightInTheThirdPerson) {
 }
 
 TEST(ShippedVerbs, EngineBuildsFromTheFirstVerbOfEachClass) {
-  app::AppState state(".", std::make_unique<app::ScriptedRandom>());
-  state.settings.ShowVowelLength = app::kOn;
+  base::AppState state(".", std::make_unique<base::ScriptedRandom>());
+  state.settings.ShowVowelLength = base::kOn;
   state.SyncVowelMark();
-  ASSERT_FALSE(app::ReadVerbLexicon(kShippedVerbs, true, state.lexicon));
+  ASSERT_FALSE(base::ReadVerbLexicon(kShippedVerbs, true, state.lexicon));
   RunVerbEngine(state);
   const ConjugationTables& t = state.conjugation;
   EXPECT_EQ(t.ConjInfinitive[1], "ama:re");

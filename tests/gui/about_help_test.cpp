@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "app/about.h"
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "app/main_menu.h"
 #include "shell_test_folder.h"
 #include "ui/artwork.h"
@@ -19,7 +19,7 @@
 #include "ui/pointer.h"
 
 using verbarium::app::About;
-using verbarium::app::AppState;
+using verbarium::base::AppState;
 using verbarium::app::MainMenu;
 using verbarium::testing::ShellFolder;
 

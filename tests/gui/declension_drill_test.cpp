@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/random.h"
+#include "base/app_state.h"
+#include "base/random.h"
 #include "drills/declination_choose.h"
 #include "drills/declination_window.h"
 #include "drills/drill_entry.h"
@@ -21,8 +21,8 @@
 #include "drills/session.h"
 #include "paradigm/declension.h"
 
-using verbarium::app::AppState;
-using verbarium::app::ScriptedRandom;
+using verbarium::base::AppState;
+using verbarium::base::ScriptedRandom;
 using namespace verbarium::drills;
 
 Q_DECLARE_METATYPE(std::vector<int>)
@@ -51,7 +51,7 @@ struct World {
       : state(folder.path().toStdString(), std::make_unique<ScriptedRandom>(std::move(draws))) {
     state.settings.DelayFactor = 0;
     state.settings.WindowMode = 0;
-    state.settings.ShowVowelLength = verbarium::app::kOn;
+    state.settings.ShowVowelLength = verbarium::base::kOn;
     state.SyncVowelMark();
     state.lexicon.NounCount[1] = 1;
     state.lexicon.Nouns[1][1].Gender = "f";

@@ -8,15 +8,15 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "app/delay_interval.h"
 #include "app/main_menu.h"
 #include "shell_test_folder.h"
 
-using verbarium::app::AppState;
+using verbarium::base::AppState;
 using verbarium::app::DelayInterval;
 using verbarium::app::MainMenu;
-using verbarium::app::Settings;
+using verbarium::base::Settings;
 using verbarium::testing::ShellFolder;
 
 namespace {

@@ -15,8 +15,8 @@
 #include <ctime>
 #include <memory>
 
-#include "app/app_state.h"
-#include "app/random.h"
+#include "base/app_state.h"
+#include "base/random.h"
 #include "drills/declination_choose.h"
 #include "drills/declination_window.h"
 #include "drills/drill_entry.h"
@@ -27,8 +27,8 @@
 #include "drills/wait_delay.h"
 #include "ui/sound_device.h"
 
-using verbarium::app::AppState;
-using verbarium::app::ScriptedRandom;
+using verbarium::base::AppState;
+using verbarium::base::ScriptedRandom;
 using namespace verbarium::drills;
 
 namespace {
@@ -186,7 +186,7 @@ void FeedbackTest::StepsRunWithoutTheFocusAndInOrder() {
 void FeedbackTest::ScoreAndSoundBeforeThePause() {
   Stage stage;
   stage.WithSounds();
-  stage.state.settings.SoundEffects = verbarium::app::kOn;
+  stage.state.settings.SoundEffects = verbarium::base::kOn;
   stage.state.settings.DelayFactor = 1;
   Bravo& bravo = stage.feedback->bravo();
   struct Seen {
@@ -218,13 +218,13 @@ void FeedbackTest::ScoreAndSoundBeforeThePause() {
 void FeedbackTest::NoSoundWhenSoundEffectsAreOff() {
   Stage stage;
   stage.WithSounds();
-  stage.state.settings.SoundEffects = verbarium::app::kOff;
+  stage.state.settings.SoundEffects = verbarium::base::kOff;
   stage.feedback->ShowRight();
   stage.feedback->ShowWrong();
   QTRY_VERIFY(!stage.feedback->IsServing());
   QCOMPARE(stage.feedback->bravo().sound().PlayRequests(), 0);
   QCOMPARE(stage.feedback->wrong().sound().PlayRequests(), 0);
-  stage.state.settings.SoundEffects = verbarium::app::kOn;
+  stage.state.settings.SoundEffects = verbarium::base::kOn;
   stage.feedback->ShowWrong();
   QTRY_VERIFY(!stage.feedback->IsServing());
   QCOMPARE(stage.feedback->wrong().sound().PlayRequests(), 1);
@@ -303,7 +303,7 @@ void FeedbackTest::ScoreTextAcrossTwoDrills() {
   QTemporaryDir folder;
   AppState state(folder.path().toStdString(), std::make_unique<ScriptedRandom>());
   state.settings.DelayFactor = 0;
-  state.settings.ShowVowelLength = verbarium::app::kOn;
+  state.settings.ShowVowelLength = verbarium::base::kOn;
   state.SyncVowelMark();
   state.lexicon.NounCount[1] = 1;
   state.lexicon.Nouns[1][1].MainStem = "puell";

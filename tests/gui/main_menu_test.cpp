@@ -11,17 +11,17 @@
 #include <array>
 #include <memory>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "app/main_menu.h"
 #include "shell_test_folder.h"
 #include "ui/pointer.h"
 #include "ui/sound_device.h"
 #include "ui/window_layout.h"
 
-using verbarium::app::AppState;
+using verbarium::base::AppState;
 using verbarium::app::Exercise;
 using verbarium::app::MainMenu;
-using verbarium::app::Settings;
+using verbarium::base::Settings;
 using verbarium::testing::ShellFolder;
 
 namespace {
@@ -373,7 +373,7 @@ class MainMenuTest : public QObject {
 
   void vowelLengthRereadsTheVerbsOnly() {
     Shell shell;
-    const auto& verb = shell.state->lexicon.Verb(verbarium::app::VerbClass::First, 1);
+    const auto& verb = shell.state->lexicon.Verb(verbarium::base::VerbClass::First, 1);
     const auto& noun = shell.state->lexicon.Nouns[4][1];
     QCOMPARE(QString::fromStdString(verb.ParticipleStem), QString("amat"));
     QCOMPARE(QString::fromStdString(noun.MainStem), QString("don"));
@@ -488,7 +488,7 @@ class MainMenuTest : public QObject {
       return;
     }
     Settings reread;
-    QVERIFY(verbarium::app::LoadSettings(shell.folder.File("grammix.ini"), reread));
+    QVERIFY(verbarium::base::LoadSettings(shell.folder.File("grammix.ini"), reread));
     QCOMPARE(reread.DelayFactor, 7);
     QCOMPARE(reread.WindowMode, std::int16_t{2});
     QCOMPARE(QString::fromStdString(reread.InterfaceLanguage), QString("German"));
@@ -505,7 +505,7 @@ class MainMenuTest : public QObject {
     Entry(*shell.menu, "FileExit")->trigger();
     QTRY_COMPARE(shell.ended, 1);
     Settings reread;
-    QVERIFY(verbarium::app::LoadSettings(shell.folder.File("grammix.ini"), reread));
+    QVERIFY(verbarium::base::LoadSettings(shell.folder.File("grammix.ini"), reread));
     QCOMPARE(reread.WindowMode, std::int16_t{2});
   }
 

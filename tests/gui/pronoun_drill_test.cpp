@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/random.h"
+#include "base/app_state.h"
+#include "base/random.h"
 #include "drills/drill_entry.h"
 #include "drills/feedback.h"
 #include "drills/pronoun_chooser.h"
@@ -20,8 +20,8 @@
 #include "drills/score.h"
 #include "drills/session.h"
 
-using verbarium::app::AppState;
-using verbarium::app::ScriptedRandom;
+using verbarium::base::AppState;
+using verbarium::base::ScriptedRandom;
 using namespace verbarium::drills;
 
 Q_DECLARE_METATYPE(std::vector<int>)
@@ -48,7 +48,7 @@ struct World {
       : state(folder.path().toStdString(), std::make_unique<ScriptedRandom>(std::move(draws))) {
     state.settings.DelayFactor = 0;
     state.settings.WindowMode = 2;
-    state.settings.ShowVowelLength = verbarium::app::kOn;
+    state.settings.ShowVowelLength = verbarium::base::kOn;
     state.SyncVowelMark();
     main_window.setObjectName("MainMenu");
     main_window.show();

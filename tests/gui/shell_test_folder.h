@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/settings.h"
+#include "base/settings.h"
 
 namespace verbarium::testing {
 
@@ -38,8 +38,8 @@ class ShellFolder {
   }
   bool Exists(std::string_view name) const { return std::filesystem::exists(File(name)); }
 
-  void WriteSettings(const app::Settings& settings) const {
-    app::SaveSettingsFile(File(app::kSettingsFileName), settings);
+  void WriteSettings(const base::Settings& settings) const {
+    base::SaveSettingsFile(File(base::kSettingsFileName), settings);
   }
 
   static std::string Lines(std::initializer_list<std::string_view> lines) {

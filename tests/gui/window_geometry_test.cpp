@@ -2,7 +2,7 @@
 #include <QFrame>
 #include <QtTest>
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "ui/window_layout.h"
 
 using verbarium::ui::FrameWidths;
@@ -104,7 +104,7 @@ class WindowGeometryTest : public QObject {
   }
 
   void layoutStepForEachWindowMode() {
-    verbarium::app::Settings settings;
+    verbarium::base::Settings settings;
     QWidget window;
     QWidget client(&window);
     client.resize(800, 600);

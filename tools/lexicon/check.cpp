@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "app/field_reader.h"
-#include "app/lexicon.h"
-#include "app/settings.h"
+#include "base/field_reader.h"
+#include "base/lexicon.h"
+#include "base/settings.h"
 #include "commands.h"
 #include "vocab/vocab_list.h"
 
@@ -12,7 +12,7 @@ namespace verbarium::tools {
 namespace {
 
 namespace fs = std::filesystem;
-using app::ReadFailure;
+using base::ReadFailure;
 
 std::string Stopped(const ReadFailure& f) {
   std::string text = "reading stopped at line " + std::to_string(f.line);
@@ -27,16 +27,16 @@ bool CheckVerbs(const fs::path& path, std::ostream& out) {
     out << "missing\n";
     return true;
   }
-  app::Lexicon lexicon;
-  const app::LexiconReadResult failure = app::ReadVerbLexicon(path, true, lexicon);
+  base::Lexicon lexicon;
+  const base::LexiconReadResult failure = base::ReadVerbLexicon(path, true, lexicon);
   if (failure) {
     out << Stopped(*failure)
         << " (the program then reads no nouns at all)\n";
     return false;
   }
   out << "read completely:";
-  for (int c = 0; c < app::kVerbClassCount; ++c) {
-    out << (c ? ", " : " ") << app::VerbClassName(static_cast<app::VerbClass>(c)) << ' '
+  for (int c = 0; c < base::kVerbClassCount; ++c) {
+    out << (c ? ", " : " ") << base::VerbClassName(static_cast<base::VerbClass>(c)) << ' '
         << lexicon.VerbCount[c];
   }
   out << " verbs\n";
@@ -49,8 +49,8 @@ bool CheckNouns(const fs::path& path, std::ostream& out) {
     out << "missing\n";
     return true;
   }
-  app::Lexicon lexicon;
-  const app::LexiconReadResult failure = app::ReadNounLexicon(path, true, lexicon);
+  base::Lexicon lexicon;
+  const base::LexiconReadResult failure = base::ReadNounLexicon(path, true, lexicon);
   if (failure) {
     out << Stopped(*failure) << '\n';
     return false;
@@ -73,7 +73,7 @@ bool CheckList(const fs::path& path, std::ostream& out) {
     out << "missing\n";
     return true;
   }
-  app::FieldReader reader = app::FieldReader::FromFile(path);
+  base::FieldReader reader = base::FieldReader::FromFile(path);
   std::vector<int> fields_on_line;
   std::string value;
   while (!reader.AtEnd()) {
@@ -107,13 +107,13 @@ bool CheckSettings(const fs::path& path, std::ostream& out) {
     out << "missing (the program starts with its default settings)\n";
     return true;
   }
-  app::Settings settings;
+  base::Settings settings;
   ReadFailure failure;
-  if (!app::LoadSettings(path, settings, &failure)) {
+  if (!base::LoadSettings(path, settings, &failure)) {
     out << Stopped(failure) << " (the program uses its default settings)\n";
     return false;
   }
-  out << "read completely: " << app::kSettingsLineCount << " settings, language "
+  out << "read completely: " << base::kSettingsLineCount << " settings, language "
       << settings.InterfaceLanguage << ", pause " << settings.DelayFactor << " s\n";
   return true;
 }
@@ -124,7 +124,7 @@ int Check(const fs::path& folder, std::ostream& out) {
   bool complete = CheckVerbs(folder / "verbs.cfg", out);
   complete = CheckNouns(folder / "nouns.cfg", out) && complete;
   complete = CheckList(folder / vocab::kDefaultVocabFile, out) && complete;
-  complete = CheckSettings(folder / app::kSettingsFileName, out) && complete;
+  complete = CheckSettings(folder / base::kSettingsFileName, out) && complete;
   return complete ? 0 : 1;
 }
 

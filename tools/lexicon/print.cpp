@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "commands.h"
 #include "paradigm/conjugation.h"
 #include "paradigm/declension.h"
@@ -15,18 +15,18 @@ namespace fs = std::filesystem;
 
 // State that reads the folder's lexicon as the program would with the given vowel-length
 // setting. The builders' draws come from `random`.
-std::unique_ptr<app::AppState> StateFor(const fs::path& folder, bool vowel_length,
-                                        std::unique_ptr<app::Random> random) {
-  auto state = std::make_unique<app::AppState>(folder, std::move(random));
-  state->settings.ShowVowelLength = vowel_length ? app::kOn : app::kOff;
+std::unique_ptr<base::AppState> StateFor(const fs::path& folder, bool vowel_length,
+                                        std::unique_ptr<base::Random> random) {
+  auto state = std::make_unique<base::AppState>(folder, std::move(random));
+  state->settings.ShowVowelLength = vowel_length ? base::kOn : base::kOff;
   state->SyncVowelMark();
-  app::ReadVerbLexicon(state->File("verbs.cfg"), vowel_length, state->lexicon);
-  app::ReadNounLexicon(state->File("nouns.cfg"), vowel_length, state->lexicon);
+  base::ReadVerbLexicon(state->File("verbs.cfg"), vowel_length, state->lexicon);
+  base::ReadNounLexicon(state->File("nouns.cfg"), vowel_length, state->lexicon);
   return state;
 }
 
 // Makes the builders draw chosen positions: the n-th draw lands on positions[n].
-class ChosenPositions : public app::Random {
+class ChosenPositions : public base::Random {
  public:
   void Choose(std::vector<std::pair<int, int>> position_and_count) {
     wanted_ = std::move(position_and_count);
@@ -35,7 +35,7 @@ class ChosenPositions : public app::Random {
   double Next() override {
     if (next_ >= wanted_.size()) return 0.0;
     const auto [position, count] = wanted_[next_++];
-    return count > 0 ? app::ScriptedRandom::For(position - 1, count) : 0.0;
+    return count > 0 ? base::ScriptedRandom::For(position - 1, count) : 0.0;
   }
 
  private:
@@ -43,7 +43,7 @@ class ChosenPositions : public app::Random {
   std::size_t next_ = 0;
 };
 
-void PrintColumn(const app::AppState& state, int conjugation, int position, std::ostream& out) {
+void PrintColumn(const base::AppState& state, int conjugation, int position, std::ostream& out) {
   const auto& column = state.conjugation.VerbForms[conjugation];
   for (int slot = 1; slot <= paradigm::kTenseCount * paradigm::kPersonCount; ++slot) {
     out << conjugation << '\t' << position << '\t' << slot << '\t' << column[slot] << '\n';
@@ -56,17 +56,17 @@ int PrintVerbs(const fs::path& folder, bool vowel_length, std::ostream& out) {
   auto random = std::make_unique<ChosenPositions>();
   ChosenPositions& chosen = *random;
   auto state = StateFor(folder, vowel_length, std::move(random));
-  const app::Lexicon& lexicon = state->lexicon;
+  const base::Lexicon& lexicon = state->lexicon;
   // The builders draw First, Second, Third, ThirdIo, Fourth, in that order.
-  const app::VerbClass draw_order[] = {app::VerbClass::First, app::VerbClass::Second,
-                                       app::VerbClass::Third, app::VerbClass::ThirdIo,
-                                       app::VerbClass::Fourth};
+  const base::VerbClass draw_order[] = {base::VerbClass::First, base::VerbClass::Second,
+                                       base::VerbClass::Third, base::VerbClass::ThirdIo,
+                                       base::VerbClass::Fourth};
   for (int conjugation = paradigm::kFirstConjugation; conjugation <= paradigm::kThirdIoConjugation;
        ++conjugation) {
-    const app::VerbClass group = *paradigm::LexiconGroupOf(conjugation);
+    const base::VerbClass group = *paradigm::LexiconGroupOf(conjugation);
     for (int position = 1; position <= lexicon.Count(group); ++position) {
       std::vector<std::pair<int, int>> draws;
-      for (app::VerbClass c : draw_order) {
+      for (base::VerbClass c : draw_order) {
         draws.emplace_back(c == group ? position : 1, lexicon.Count(c));
       }
       chosen.Choose(std::move(draws));
@@ -86,7 +86,7 @@ int PrintNouns(const fs::path& folder, bool vowel_length, std::ostream& out) {
   ChosenPositions& chosen = *random;
   auto state = StateFor(folder, vowel_length, std::move(random));
   state->settings.InterfaceLanguage = "English";
-  const app::Lexicon& lexicon = state->lexicon;
+  const base::Lexicon& lexicon = state->lexicon;
   for (int noun_class = 1; noun_class < paradigm::kNounClassRows; ++noun_class) {
     // An empty class still asks position 1, with bare endings.
     const int last = std::max(paradigm::NounDrawCount(lexicon, noun_class), 1);
@@ -113,8 +113,8 @@ int PrintNouns(const fs::path& folder, bool vowel_length, std::ostream& out) {
   return 0;
 }
 int PrintPronouns(bool vowel_length, std::ostream& out) {
-  app::AppState state(".", std::make_unique<app::ScriptedRandom>());
-  state.settings.ShowVowelLength = vowel_length ? app::kOn : app::kOff;
+  base::AppState state(".", std::make_unique<base::ScriptedRandom>());
+  state.settings.ShowVowelLength = vowel_length ? base::kOn : base::kOff;
   state.SyncVowelMark();
   paradigm::BuildPronounTable(state);
   for (int column = 1; column <= paradigm::kPronounColumnCount; ++column) {

@@ -1,9 +1,9 @@
-#include "app/text_codec.h"
+#include "base/text_codec.h"
 
 #include <array>
 #include <cstdint>
 
-namespace verbarium::app {
+namespace verbarium::base {
 namespace {
 
 // Code points of bytes 0x80..0x9F; 0 marks the five bytes Windows-1252 leaves undefined,
@@ -110,4 +110,4 @@ std::optional<std::string> EncodeWindows1252(std::string_view utf8, EncodeFailur
   return out;
 }
 
-}  // namespace verbarium::app
+}  // namespace verbarium::base

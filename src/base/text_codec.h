@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace verbarium::app {
+namespace verbarium::base {
 
 // Files are Windows-1252; the program's strings are UTF-8.
 std::string DecodeWindows1252(std::string_view bytes);
@@ -20,4 +20,4 @@ struct EncodeFailure {
 std::optional<std::string> EncodeWindows1252(std::string_view utf8,
                                              EncodeFailure* failure = nullptr);
 
-}  // namespace verbarium::app
+}  // namespace verbarium::base

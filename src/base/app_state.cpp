@@ -1,6 +1,6 @@
-#include "app/app_state.h"
+#include "base/app_state.h"
 
-namespace verbarium::app {
+namespace verbarium::base {
 
 AppState::AppState(std::filesystem::path folder_path, std::unique_ptr<Random> random_source)
     : folder(std::move(folder_path)), random(std::move(random_source)) {
@@ -28,4 +28,4 @@ void SetVowelLength(AppState& state, bool on) {
   ReadVerbLexicon(state.File("verbs.cfg"), IsOn(state.settings.ShowVowelLength), state.lexicon);
 }
 
-}  // namespace verbarium::app
+}  // namespace verbarium::base

@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-namespace verbarium::app {
+namespace verbarium::base {
 
 // The one source of chance. Draws are floor(u × n), u uniform in [0, 1).
 class Random {
@@ -47,4 +47,4 @@ class ScriptedRandom : public Random {
   std::size_t next_ = 0;
 };
 
-}  // namespace verbarium::app
+}  // namespace verbarium::base

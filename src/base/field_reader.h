@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace verbarium::app {
+namespace verbarium::base {
 
 // Where and why reading a text file stopped. `line` is 1-based: the line on which the
 // failing field starts (or where the file ended).
@@ -62,4 +62,4 @@ class FieldReader {
   std::optional<ReadFailure> failure_;
 };
 
-}  // namespace verbarium::app
+}  // namespace verbarium::base

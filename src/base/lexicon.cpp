@@ -1,9 +1,9 @@
-#include "app/lexicon.h"
+#include "base/lexicon.h"
 
 #include <algorithm>
 #include <fstream>
 
-namespace verbarium::app {
+namespace verbarium::base {
 namespace {
 
 constexpr const char* kVerbClassNames[kVerbClassCount] = {"First", "Second", "Third", "ThirdIo",
@@ -139,4 +139,4 @@ LexiconReadResult ReadNounLexicon(const std::filesystem::path& path, bool show,
   return ReadNounLexiconText(reader, show, lexicon);
 }
 
-}  // namespace verbarium::app
+}  // namespace verbarium::base

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/field_reader.h"
+#include "base/field_reader.h"
 
-namespace verbarium::app {
+namespace verbarium::base {
 
 // Flags are 16-bit: -1 is on, 0 off, and only -1 counts as on.
 inline constexpr std::int16_t kOn = -1;
@@ -50,4 +50,4 @@ std::string FormatSettingsFile(const Settings& settings);
 // Writes grammix.ini atomically; false when it could not be written (the old file stays).
 bool SaveSettingsFile(const std::filesystem::path& path, const Settings& settings);
 
-}  // namespace verbarium::app
+}  // namespace verbarium::base

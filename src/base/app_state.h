@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "app/lexicon.h"
-#include "app/random.h"
-#include "app/settings.h"
+#include "base/lexicon.h"
+#include "base/random.h"
+#include "base/settings.h"
 #include "paradigm/conjugation.h"
 #include "paradigm/declension.h"
 #include "paradigm/pronouns.h"
 
-namespace verbarium::app {
+namespace verbarium::base {
 
 // Everything the windows share. main() makes exactly one and hands it to every window
 // by reference; each test makes its own.
@@ -59,4 +59,4 @@ StartUpReport LoadStartUpFiles(AppState& state);
 // is read again (nouns keep their start-up form).
 void SetVowelLength(AppState& state, bool on);
 
-}  // namespace verbarium::app
+}  // namespace verbarium::base

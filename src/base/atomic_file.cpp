@@ -1,4 +1,4 @@
-#include "app/atomic_file.h"
+#include "base/atomic_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-namespace verbarium::app {
+namespace verbarium::base {
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
   const std::filesystem::path folder =
@@ -38,4 +38,4 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   return ok;
 }
 
-}  // namespace verbarium::app
+}  // namespace verbarium::base

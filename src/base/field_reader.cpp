@@ -1,12 +1,12 @@
-#include "app/field_reader.h"
+#include "base/field_reader.h"
 
 #include <charconv>
 #include <fstream>
 #include <iterator>
 
-#include "app/text_codec.h"
+#include "base/text_codec.h"
 
-namespace verbarium::app {
+namespace verbarium::base {
 
 FieldReader FieldReader::FromFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -116,4 +116,4 @@ bool FieldReader::ReadInt32(std::string_view field, std::int32_t* value) {
   return ReadInteger(field, value);
 }
 
-}  // namespace verbarium::app
+}  // namespace verbarium::base

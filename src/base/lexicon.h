@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "app/field_reader.h"
+#include "base/field_reader.h"
 
-namespace verbarium::app {
+namespace verbarium::base {
 
 // The five regular verb classes, in file order.
 enum class VerbClass { First = 0, Second, Third, ThirdIo, Fourth };
@@ -79,4 +79,4 @@ LexiconReadResult ReadVerbLexiconText(FieldReader& reader, bool show_vowel_lengt
 LexiconReadResult ReadNounLexiconText(FieldReader& reader, bool show_vowel_length,
                                       Lexicon& lexicon);
 
-}  // namespace verbarium::app
+}  // namespace verbarium::base

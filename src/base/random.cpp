@@ -1,9 +1,9 @@
-#include "app/random.h"
+#include "base/random.h"
 
 #include <chrono>
 #include <cmath>
 
-namespace verbarium::app {
+namespace verbarium::base {
 
 int Random::Draw(int n) {
   if (n <= 0) return 0;
@@ -25,4 +25,4 @@ double ScriptedRandom::Next() {
   return u;
 }
 
-}  // namespace verbarium::app
+}  // namespace verbarium::base

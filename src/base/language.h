@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace verbarium::app {
+namespace verbarium::base {
 
 // The interface languages. Unknown stands for any other value of InterfaceLanguage,
 // for which windows keep their designed captions.
@@ -31,4 +31,4 @@ inline const char* LanguageName(Language language) {
   return "";
 }
 
-}  // namespace verbarium::app
+}  // namespace verbarium::base

@@ -1,10 +1,10 @@
-#include "app/settings.h"
+#include "base/settings.h"
 
-#include "app/atomic_file.h"
-#include "app/field_reader.h"
-#include "app/text_codec.h"
+#include "base/atomic_file.h"
+#include "base/field_reader.h"
+#include "base/text_codec.h"
 
-namespace verbarium::app {
+namespace verbarium::base {
 
 bool LoadSettings(const std::filesystem::path& path, Settings& settings, ReadFailure* failure) {
   FieldReader reader = FieldReader::FromFile(path);
@@ -63,4 +63,4 @@ bool SaveSettingsFile(const std::filesystem::path& path, const Settings& setting
   return bytes && WriteFileAtomically(path, *bytes);
 }
 
-}  // namespace verbarium::app
+}  // namespace verbarium::base
