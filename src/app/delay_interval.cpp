@@ -38,7 +38,7 @@ QSize ScreenSize(const QWidget& window) {
 }
 
 base::Language CurrentLanguage(const base::AppState& state) {
-  return base::ParseLanguage(state.settings.InterfaceLanguage);
+  return base::LanguageOf(state.settings);
 }
 
 }  // namespace

@@ -315,16 +315,16 @@ void MainMenu::BuildMenus() {
   connect(VowelLengthVal, &QAction::triggered, this, &MainMenu::ToggleVowelLength);
   connect(SoundStatus, &QAction::triggered, this, &MainMenu::ToggleSoundEffects);
   connect(SetDelay, &QAction::triggered, this, &MainMenu::ShowDelayDialog);
-  connect(NGDAABOrder, &QAction::triggered, this, [this] { ChooseCaseOrder("NGDAAb"); });
-  connect(NADGABOrder, &QAction::triggered, this, [this] { ChooseCaseOrder("NAGDAb"); });
-  connect(SequentialOrder, &QAction::triggered, this, [this] { ChooseDrillOrder("Sequential"); });
-  connect(RandomOrder, &QAction::triggered, this, [this] { ChooseDrillOrder("Random"); });
-  connect(EnglishLang, &QAction::triggered, this, [this] { ChooseLanguage("English"); });
-  connect(FrenchLang, &QAction::triggered, this, [this] { ChooseLanguage("French"); });
-  connect(GermanLang, &QAction::triggered, this, [this] { ChooseLanguage("German"); });
-  connect(ItalianLang, &QAction::triggered, this, [this] { ChooseLanguage("Italian"); });
-  connect(LatinLang, &QAction::triggered, this, [this] { ChooseLanguage("Latin"); });
-  connect(SpanishLang, &QAction::triggered, this, [this] { ChooseLanguage("Spanish"); });
+  connect(NGDAABOrder, &QAction::triggered, this, [this] { ChooseCaseOrder(base::CaseOrder::kNGDAAb); });
+  connect(NADGABOrder, &QAction::triggered, this, [this] { ChooseCaseOrder(base::CaseOrder::kNAGDAb); });
+  connect(SequentialOrder, &QAction::triggered, this, [this] { ChooseDrillOrder(base::DrillOrder::kSequential); });
+  connect(RandomOrder, &QAction::triggered, this, [this] { ChooseDrillOrder(base::DrillOrder::kRandom); });
+  connect(EnglishLang, &QAction::triggered, this, [this] { ChooseLanguage(base::Language::English); });
+  connect(FrenchLang, &QAction::triggered, this, [this] { ChooseLanguage(base::Language::French); });
+  connect(GermanLang, &QAction::triggered, this, [this] { ChooseLanguage(base::Language::German); });
+  connect(ItalianLang, &QAction::triggered, this, [this] { ChooseLanguage(base::Language::Italian); });
+  connect(LatinLang, &QAction::triggered, this, [this] { ChooseLanguage(base::Language::Latin); });
+  connect(SpanishLang, &QAction::triggered, this, [this] { ChooseLanguage(base::Language::Spanish); });
   // Norwegian has no action; its check mark must not move either.
   connect(NorwegianLang, &QAction::triggered, this, &MainMenu::CheckLanguage);
   connect(HELPME, &QAction::triggered, this, &MainMenu::ShowHelp);
@@ -347,13 +347,8 @@ void MainMenu::ApplySettings() {
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
   }
   CheckLanguage();
-  if (settings.CaseOrder != "NAGDAb" && settings.CaseOrder != "NGDAAb") {
-    settings.CaseOrder = "NGDAAb";
-  }
+  base::NormalizeOrders(settings);
   CheckCaseOrder();
-  if (settings.DrillOrder != "Random" && settings.DrillOrder != "Sequential") {
-    settings.DrillOrder = "Sequential";
-  }
   CheckDrillOrder();
   SetMainCaptions();
   SpanishLang->setEnabled(true);
@@ -368,7 +363,7 @@ void MainMenu::ApplySettings() {
 }
 
 void MainMenu::SetMainCaptions() {
-  const auto column = MainCaptionColumnFor(base::ParseLanguage(state_.settings.InterfaceLanguage));
+  const auto column = MainCaptionColumnFor(base::LanguageOf(state_.settings));
   if (!column) return;
   for (const MainCaptionRow& row : kMainCaptions) {
     const QString name = ui::ToQt(row.control);
@@ -387,24 +382,27 @@ void MainMenu::SetMainCaptions() {
 }
 
 void MainMenu::CheckLanguage() {
-  const std::string& language = state_.settings.InterfaceLanguage;
-  EnglishLang->setChecked(language == "English");
-  FrenchLang->setChecked(language == "French");
-  GermanLang->setChecked(language == "German");
-  ItalianLang->setChecked(language == "Italian");
-  LatinLang->setChecked(language == "Latin");
+  using base::Language;
+  const Language language = base::LanguageOf(state_.settings);
+  EnglishLang->setChecked(language == Language::English);
+  FrenchLang->setChecked(language == Language::French);
+  GermanLang->setChecked(language == Language::German);
+  ItalianLang->setChecked(language == Language::Italian);
+  LatinLang->setChecked(language == Language::Latin);
   NorwegianLang->setChecked(false);
-  SpanishLang->setChecked(language == "Spanish");
+  SpanishLang->setChecked(language == Language::Spanish);
 }
 
 void MainMenu::CheckCaseOrder() {
-  NGDAABOrder->setChecked(state_.settings.CaseOrder == "NGDAAb");
-  NADGABOrder->setChecked(state_.settings.CaseOrder == "NAGDAb");
+  const base::CaseOrder order = base::CaseOrderOf(state_.settings);
+  NGDAABOrder->setChecked(order == base::CaseOrder::kNGDAAb);
+  NADGABOrder->setChecked(order == base::CaseOrder::kNAGDAb);
 }
 
 void MainMenu::CheckDrillOrder() {
-  SequentialOrder->setChecked(state_.settings.DrillOrder == "Sequential");
-  RandomOrder->setChecked(state_.settings.DrillOrder == "Random");
+  const base::DrillOrder order = base::DrillOrderOf(state_.settings);
+  SequentialOrder->setChecked(order == base::DrillOrder::kSequential);
+  RandomOrder->setChecked(order == base::DrillOrder::kRandom);
 }
 
 void MainMenu::RunExercise(Exercise which) {
@@ -470,18 +468,18 @@ void MainMenu::ShowDelayDialog() {
   delay_interval_->ShowDialog();
 }
 
-void MainMenu::ChooseCaseOrder(const char* order) {
-  state_.settings.CaseOrder = order;
+void MainMenu::ChooseCaseOrder(base::CaseOrder order) {
+  base::SetCaseOrder(state_.settings, order);
   CheckCaseOrder();
 }
 
-void MainMenu::ChooseDrillOrder(const char* order) {
-  state_.settings.DrillOrder = order;
+void MainMenu::ChooseDrillOrder(base::DrillOrder order) {
+  base::SetDrillOrder(state_.settings, order);
   CheckDrillOrder();
 }
 
-void MainMenu::ChooseLanguage(const char* language) {
-  state_.settings.InterfaceLanguage = language;
+void MainMenu::ChooseLanguage(base::Language language) {
+  base::SetLanguage(state_.settings, language);
   CheckLanguage();
   SetMainCaptions();
 }

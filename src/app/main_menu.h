@@ -96,9 +96,9 @@ class MainMenu : public QMainWindow {
   void ToggleVowelLength();
   void ToggleSoundEffects();
   void ShowDelayDialog();
-  void ChooseCaseOrder(const char* order);
-  void ChooseDrillOrder(const char* order);
-  void ChooseLanguage(const char* language);
+  void ChooseCaseOrder(base::CaseOrder order);
+  void ChooseDrillOrder(base::DrillOrder order);
+  void ChooseLanguage(base::Language language);
   void ShowAbout();
   void ShowHelp();
   void CheckCaseOrder();

@@ -6,6 +6,39 @@
 
 namespace verbarium::base {
 
+Language LanguageOf(const Settings& settings) {
+  return ParseLanguage(settings.InterfaceLanguage);
+}
+
+CaseOrder CaseOrderOf(const Settings& settings) {
+  return settings.CaseOrder == "NAGDAb" ? CaseOrder::kNAGDAb : CaseOrder::kNGDAAb;
+}
+
+DrillOrder DrillOrderOf(const Settings& settings) {
+  return settings.DrillOrder == "Random" ? DrillOrder::kRandom : DrillOrder::kSequential;
+}
+
+void SetLanguage(Settings& settings, Language language) {
+  settings.InterfaceLanguage = LanguageName(language);
+}
+
+void SetCaseOrder(Settings& settings, CaseOrder order) {
+  settings.CaseOrder = order == CaseOrder::kNAGDAb ? "NAGDAb" : "NGDAAb";
+}
+
+void SetDrillOrder(Settings& settings, DrillOrder order) {
+  settings.DrillOrder = order == DrillOrder::kRandom ? "Random" : "Sequential";
+}
+
+void NormalizeOrders(Settings& settings) {
+  if (settings.CaseOrder != "NAGDAb" && settings.CaseOrder != "NGDAAb") {
+    settings.CaseOrder = "NGDAAb";
+  }
+  if (settings.DrillOrder != "Random" && settings.DrillOrder != "Sequential") {
+    settings.DrillOrder = "Sequential";
+  }
+}
+
 bool LoadSettings(const std::filesystem::path& path, Settings& settings, ReadFailure* failure) {
   FieldReader reader = FieldReader::FromFile(path);
   std::string version;

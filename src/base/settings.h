@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/field_reader.h"
+#include "base/language.h"
 
 namespace verbarium::base {
 
@@ -32,10 +33,30 @@ struct Settings {
 inline constexpr int kSettingsLineCount = 38;
 inline constexpr const char* kSettingsFileName = "grammix.ini";
 
-// ":" while vowel length is shown, "" otherwise.
+// ":" while vowel length is shown, "" otherwise. The one derivation of VowelMark.
 inline std::string VowelMarkFor(const Settings& settings) {
   return IsOn(settings.ShowVowelLength) ? ":" : "";
 }
+
+// Typed views of the text settings. The raw text stays in Settings, so that a file is
+// written back as it was read; these are the only places that parse it.
+enum class CaseOrder { kNGDAAb, kNAGDAb };
+enum class DrillOrder { kSequential, kRandom };
+
+// Any other value is Language::Unknown, for which windows keep their designed captions.
+Language LanguageOf(const Settings& settings);
+// Any value other than "NAGDAb" keeps the textbook order.
+CaseOrder CaseOrderOf(const Settings& settings);
+// Any value other than "Random" asks in sequence.
+DrillOrder DrillOrderOf(const Settings& settings);
+
+void SetLanguage(Settings& settings, Language language);
+void SetCaseOrder(Settings& settings, CaseOrder order);
+void SetDrillOrder(Settings& settings, DrillOrder order);
+
+// The start-up check of the two orders: a value the program does not know becomes the
+// default ("NGDAAb", "Sequential"); a known one is kept as it stands.
+void NormalizeOrders(Settings& settings);
 
 // Reads the 38 lines of grammix.ini into `settings`. On any failure every field takes
 // its default, except the two quiz flag lists: they keep what was read before the

@@ -53,13 +53,13 @@ DeclinationChoose::DeclinationChoose(Session& session)
   base::AppState& state = session.state();
   state.CurrentDeclension = 0;
   PrepareDeclensionChooser(session.declension_progress(),
-                           ParseDrillOrder(state.settings.DrillOrder), *state.random);
+                           base::DrillOrderOf(state.settings), *state.random);
   ok_->setEnabled(false);
 }
 
 void DeclinationChoose::Activate() {
   const DeclinationChooseCaptions& captions = DeclinationChooseCaptionsFor(
-      base::ParseLanguage(session().state().settings.InterfaceLanguage));
+      base::LanguageOf(session().state().settings));
   list_->clear();
   setWindowTitle(ui::ToQt(captions.window));
   ok_->setText(ui::ToQt(captions.ok));

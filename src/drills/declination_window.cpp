@@ -63,8 +63,8 @@ Declination::Declination(Session& session)
     forms[slot] = state.declension.NounForms[noun_class][slot];
   }
   drill_ = std::make_unique<DeclensionDrill>(
-      session.declension_progress(), std::move(forms), ParseCaseOrder(state.settings.CaseOrder),
-      ParseDrillOrder(state.settings.DrillOrder), *state.random);
+      session.declension_progress(), std::move(forms), base::CaseOrderOf(state.settings),
+      base::DrillOrderOf(state.settings), *state.random);
   name_->setText(ui::ToQt(state.declension.DeclensionTitles[noun_class]));
   trans_gend_->setText(ui::ToQt(state.declension.NounTransGend[noun_class]));
 
@@ -140,7 +140,7 @@ DrillWindow::Controls Declination::BuildControls() {
 }
 
 void Declination::ArrangeRows() {
-  const CaseOrder order = ParseCaseOrder(session().state().settings.CaseOrder);
+  const CaseOrder order = base::CaseOrderOf(session().state().settings);
   for (int slot = 0; slot < kCaseSlots; ++slot) {
     const int row = CaseRow(slot % 5, order);
     boxes_[slot]->setGeometry(10, kFirstBoxTop + row * kRowPitch, kFrameWidth - 20, kBoxHeight);
@@ -153,7 +153,7 @@ void Declination::ArrangeRows() {
 
 void Declination::SetCaptions() {
   const DeclinationCaptions& captions =
-      DeclinationCaptionsFor(base::ParseLanguage(session().state().settings.InterfaceLanguage));
+      DeclinationCaptionsFor(base::LanguageOf(session().state().settings));
   setWindowTitle(ui::ToQt(captions.window));
   help_label_->setText(ui::ToQt(captions.help));
   continue_->setText(ui::ToQt(captions.ok));

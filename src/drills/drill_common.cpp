@@ -2,14 +2,6 @@
 
 namespace verbarium::drills {
 
-CaseOrder ParseCaseOrder(std::string_view setting) {
-  return setting == "NAGDAb" ? CaseOrder::kNAGDAb : CaseOrder::kNGDAAb;
-}
-
-DrillOrder ParseDrillOrder(std::string_view setting) {
-  return setting == "Random" ? DrillOrder::kRandom : DrillOrder::kSequential;
-}
-
 int CaseRow(int case_index, CaseOrder order) {
   if (order == CaseOrder::kNGDAAb) return case_index;
   switch (case_index) {

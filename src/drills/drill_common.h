@@ -4,15 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "base/settings.h"
+
 namespace verbarium::drills {
 
-enum class CaseOrder { kNGDAAb, kNAGDAb };
-enum class DrillOrder { kSequential, kRandom };
-
-// Any value other than "NAGDAb" keeps the textbook order; any value other than
-// "Random" asks in sequence.
-CaseOrder ParseCaseOrder(std::string_view setting);
-DrillOrder ParseDrillOrder(std::string_view setting);
+using base::CaseOrder;
+using base::DrillOrder;
 
 // The row (0..4) in which the boxes of a case (0 nominative .. 4 ablative) stand.
 // "NAGDAb" moves the accusative up to the second row; the slots themselves never move.

@@ -87,7 +87,7 @@ void FeedbackWindow::Serve(QObject* owner, FeedbackClient* client) {
   client_ = owner != nullptr ? client : nullptr;
   item_ = client_ != nullptr ? client_->AskedItem() : 0;
 
-  const base::Language language = base::ParseLanguage(state_.settings.InterfaceLanguage);
+  const base::Language language = base::LanguageOf(state_.settings);
   caption_->setText(ui::ToQt(right_ ? RightCaptionFor(language) : WrongCaptionFor(language)));
   if (base::IsOn(state_.settings.SoundEffects)) {
     if (!sound_->IsOpen()) sound_->Open();

@@ -40,7 +40,7 @@ PronounChooser::PronounChooser(Session& session)
 
   // Loading: the texts of the current language, for good.
   const PronounChooserCaptions& captions =
-      PronounChooserCaptionsFor(base::ParseLanguage(session.state().settings.InterfaceLanguage));
+      PronounChooserCaptionsFor(base::LanguageOf(session.state().settings));
   setWindowTitle(ui::ToQt(captions.window));
   ok_->setText(ui::ToQt(captions.ok));
   cancel_->setText(ui::ToQt(captions.cancel));

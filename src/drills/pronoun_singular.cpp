@@ -54,11 +54,11 @@ PronounSingular::PronounSingular(Session& session, int group_base)
   paradigm::BuildPronounTable(state);
   drill_ = std::make_unique<PronounDrill>(
       session.pronoun_done(), group_base, PronounGroupCellsOf(state.pronouns, group_base),
-      ParseCaseOrder(state.settings.CaseOrder), ParseDrillOrder(state.settings.DrillOrder),
+      base::CaseOrderOf(state.settings), base::DrillOrderOf(state.settings),
       *state.random);
 
   // Choosing the group: its title, the singular frames and picture.
-  const base::Language language = base::ParseLanguage(state.settings.InterfaceLanguage);
+  const base::Language language = base::LanguageOf(state.settings);
   title_->setText(ui::ToQt(PronounGroupTitle(drill_->PronounGroupBase(), language)));
   SetFrameCaptions();
   ShowPage();
@@ -147,7 +147,7 @@ DrillWindow::Controls PronounSingular::BuildControls() {
 }
 
 void PronounSingular::ArrangeRows() {
-  const CaseOrder order = ParseCaseOrder(session().state().settings.CaseOrder);
+  const CaseOrder order = base::CaseOrderOf(session().state().settings);
   for (int box = 1; box <= kPronounBoxes; ++box) {
     const int row = CaseRow((box - 1) / 3, order);
     boxes_[box - 1]->setGeometry(8, kFirstBoxTop + row * kRowPitch, kFrameWidth - 16, kBoxHeight);

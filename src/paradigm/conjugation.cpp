@@ -180,7 +180,7 @@ void BuildRegular(base::AppState& state, const RegularConjugation& conjugation) 
   tables.VerbGlossPast[c] = verb.EnglPast;
   tables.VerbGlossParticiple[c] = verb.EnglPastParticiple;
   tables.VerbGlossIng[c] = verb.EnglPresentParticiple;
-  if (c != kFirstConjugation && state.settings.InterfaceLanguage == "German") {
+  if (c != kFirstConjugation && base::LanguageOf(state.settings) == base::Language::German) {
     tables.VerbGlossUmlautStem[c] = tables.UmlautStemTable[c][position];
   }
 

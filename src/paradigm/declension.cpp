@@ -251,7 +251,7 @@ const char* DeclensionTitleFor(int noun_class, bool i_stem, Language language) {
 void BuildDeclensionTable(base::AppState& state) {
   if (base::IsOn(state.settings.ShowVowelLength)) state.VowelMark = ":";
   const std::string_view mark = state.VowelMark;
-  const Language language = base::ParseLanguage(state.settings.InterfaceLanguage);
+  const Language language = base::LanguageOf(state.settings);
   const base::Lexicon& lexicon = state.lexicon;
   DeclensionTables& tables = state.declension;
 

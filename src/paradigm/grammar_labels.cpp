@@ -116,7 +116,7 @@ std::string TenseNameFor(base::Language language, int tense) {
 
 void PreparePersonGlosses(base::AppState& state) {
   ConjugationTables& tables = state.conjugation;
-  const auto& persons = PersonGlossSet(base::ParseLanguage(state.settings.InterfaceLanguage));
+  const auto& persons = PersonGlossSet(base::LanguageOf(state.settings));
   for (int person = 1; person <= kPersonCount; ++person) {
     tables.PersonGlosses[person] = persons[person - 1];
   }
@@ -128,7 +128,7 @@ void PreparePersonGlosses(base::AppState& state) {
 
 void BuildGrammarLabels(base::AppState& state) {
   ConjugationTables& tables = state.conjugation;
-  const base::Language language = base::ParseLanguage(state.settings.InterfaceLanguage);
+  const base::Language language = base::LanguageOf(state.settings);
   const int conjugation = state.CurrentConjugation;
   if (NameColumnOf(language)) {
     if (conjugation >= 1 && conjugation <= static_cast<int>(kConjugationNames.size())) {

@@ -117,7 +117,7 @@ void Put(std::string& slot, const char* word) {
 
 void WriteGlossWords(base::AppState& state, const IrregularVerb& verb) {
   const GlossWords* words = nullptr;
-  switch (base::ParseLanguage(state.settings.InterfaceLanguage)) {
+  switch (base::LanguageOf(state.settings)) {
     case base::Language::English:
     case base::Language::French:
     case base::Language::Italian:

@@ -167,7 +167,7 @@ std::optional<std::string> VerbGlossCaption(const base::AppState& state) {
   const VerbGlossWords words{tables.PersonGlosses[person + 1], tables.VerbGlossBase[c],
                              tables.VerbGlossPast[c], tables.VerbGlossParticiple[c],
                              tables.VerbGlossIng[c]};
-  return VerbGlossCaption(base::ParseLanguage(state.settings.InterfaceLanguage), c,
+  return VerbGlossCaption(base::LanguageOf(state.settings), c,
                           state.CurrentTense, person, words);
 }
 

@@ -47,11 +47,21 @@ TEST(DeclensionDrillTest, CaseRowsFollowTheCaseOrder) {
     EXPECT_EQ(CaseRow(c, CaseOrder::kNGDAAb), textbook[c]);
     EXPECT_EQ(CaseRow(c, CaseOrder::kNAGDAb), accusative_second[c]);
   }
-  EXPECT_EQ(ParseCaseOrder("NAGDAb"), CaseOrder::kNAGDAb);
-  EXPECT_EQ(ParseCaseOrder("NGDAAb"), CaseOrder::kNGDAAb);
-  EXPECT_EQ(ParseCaseOrder("nonsense"), CaseOrder::kNGDAAb);
-  EXPECT_EQ(ParseDrillOrder("Random"), DrillOrder::kRandom);
-  EXPECT_EQ(ParseDrillOrder("random"), DrillOrder::kSequential);
+  const auto case_order = [](const char* text) {
+    base::Settings settings;
+    settings.CaseOrder = text;
+    return base::CaseOrderOf(settings);
+  };
+  const auto drill_order = [](const char* text) {
+    base::Settings settings;
+    settings.DrillOrder = text;
+    return base::DrillOrderOf(settings);
+  };
+  EXPECT_EQ(case_order("NAGDAb"), CaseOrder::kNAGDAb);
+  EXPECT_EQ(case_order("NGDAAb"), CaseOrder::kNGDAAb);
+  EXPECT_EQ(case_order("nonsense"), CaseOrder::kNGDAAb);
+  EXPECT_EQ(drill_order("Random"), DrillOrder::kRandom);
+  EXPECT_EQ(drill_order("random"), DrillOrder::kSequential);
 }
 
 TEST(DeclensionDrillTest, SequentialOrdersForBothCaseOrders) {
