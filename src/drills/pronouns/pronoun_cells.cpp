@@ -1,4 +1,4 @@
-#include "drills/drill_tables.h"
+#include "drills/pronouns/pronoun_cells.h"
 
 #include "paradigm/pronouns.h"
 

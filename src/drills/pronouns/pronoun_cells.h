@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drills/pronoun_drill.h"
+#include "drills/pronouns/pronoun_drill.h"
 
 namespace verbarium::paradigm {
 struct PronounTables;

@@ -1,4 +1,4 @@
-#include "drills/pronoun_singular.h"
+#include "drills/pronouns/pronoun_singular.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -9,34 +9,36 @@
 #include "base/app_state.h"
 #include "drills/drill_look.h"
 #include "drills/drill_resources.h"
-#include "drills/drill_tables.h"
-#include "drills/pronoun_captions.h"
-#include "drills/pronoun_chooser.h"
+#include "drills/pronouns/pronoun_captions.h"
+#include "drills/pronouns/pronoun_cells.h"
+#include "drills/pronouns/pronoun_chooser.h"
+#include "drills/pronouns/pronoun_exercise.h"
 #include "drills/session.h"
 #include "paradigm/pronouns.h"
 #include "ui/beep.h"
 #include "ui/text.h"
-#include "ui/window_layout.h"
 
 namespace verbarium::drills {
 
 namespace {
 
-constexpr const char* kWindowName = "PronounSingular";
-constexpr const char* kExerciseKind = "Pronouns";
+constexpr int kWidth = PronounSingular::kDesign.size().width();
+constexpr int kHeight = PronounSingular::kDesign.size().height();
 
-// Designed size, 7185 × 6660 twips.
-constexpr int kWidth = 7185 / ui::kTwipsPerPixel;
-constexpr int kHeight = 6660 / ui::kTwipsPerPixel;
-
-constexpr int kFramesTop = 118;
-constexpr int kColumnPitch = 155;
-constexpr int kLabelWidth = 24;
-constexpr int kFrameWidth = 125;
-constexpr int kFrameHeight = 196;
-constexpr int kFirstBoxTop = 22;
-constexpr int kRowPitch = 34;
-constexpr int kBoxHeight = 28;
+// Three frames, each with its own case labels.
+const CaseGridDesign kGrid = {
+    .frames = 3,
+    .rows = 5,
+    .first_frame = QRect(34, 118, 125, 196),
+    .frame_pitch = 155,
+    .box_left = 8,
+    .first_box_top = 22,
+    .row_pitch = 34,
+    .box_height = 28,
+    .label_width = 24,
+    .label_offset = 26,
+    .labels_beside_every_frame = true,
+};
 
 constexpr std::array<const char*, 5> kCaseLabelStems = {"PronNom", "PronGen", "PronDat", "PronAcc",
                                                         "PronAbl"};
@@ -45,17 +47,16 @@ const QColor kBoxText(0, 0, 255);
 
 }  // namespace
 
-PronounSingular::PronounSingular(Session& session, int group_base)
-    : DrillWindow(session, {kWindowName, "PBigFrame", QSize(kWidth, kHeight), false}, kExerciseKind,
-                  kBoxText) {
+PronounSingular::PronounSingular(PronounExercise& exercise, int group_base)
+    : DrillWindow(exercise.session(), kDesign, ExerciseKind::Pronouns, kBoxText),
+      exercise_(exercise) {
   const Controls controls = BuildControls();
 
-  base::AppState& state = session.state();
+  base::AppState& state = session().state();
   paradigm::BuildPronounTable(state);
   drill_ = std::make_unique<PronounDrill>(
-      session.pronoun_done(), group_base, PronounGroupCellsOf(state.pronouns, group_base),
-      base::CaseOrderOf(state.settings), base::DrillOrderOf(state.settings),
-      *state.random);
+      exercise_.pronoun_done(), group_base, PronounGroupCellsOf(state.pronouns, group_base),
+      base::CaseOrderOf(state.settings), base::DrillOrderOf(state.settings), *state.random);
 
   // Choosing the group: its title, the singular frames and picture.
   const base::Language language = base::LanguageOf(state.settings);
@@ -64,11 +65,7 @@ PronounSingular::PronounSingular(Session& session, int group_base)
   ShowPage();
 
   // Loading: the captions, the rows of the case order.
-  const PronounSingularCaptions& captions = PronounSingularCaptionsFor(language);
-  setWindowTitle(ui::ToQt(captions.window));
-  continue_->setText(ui::ToQt(captions.ok));
-  quit_->setText(ui::ToQt(captions.quit));
-  help_label_->setText(ui::ToQt(captions.help));
+  SetCaptions(kPronounSingularCaptions);
   ArrangeRows();
 
   Attach(*drill_, controls);
@@ -106,30 +103,26 @@ DrillWindow::Controls PronounSingular::BuildControls() {
   score_->setFont(score_font);
   Colour(*score_, LightGrey(), QColor(255, 255, 0));
 
+  // Box k of a frame is the frame's case k; Pronoun(box) counts row by row, 1..15.
+  std::vector<QString> case_labels;
+  for (const char* text : kPronounCaseLabels) case_labels.push_back(ui::ToQt(text));
+  grid_ = std::make_unique<CaseRowGrid>(
+      *panel, kGrid,
+      [](int frame, int row) { return QString("Pronoun(%1)").arg(row * 3 + frame + 1); },
+      [](int frame, int row) { return QString("%1%2").arg(kCaseLabelStems[row]).arg(frame + 1); },
+      case_labels);
   for (int k = 0; k < 3; ++k) {
-    auto* frame = new QGroupBox(panel);
-    frame->setObjectName(QString("Frame%1").arg(k + 1));
-    frame->setGeometry(8 + k * kColumnPitch + kLabelWidth + 2, kFramesTop, kFrameWidth,
-                       kFrameHeight);
-    Colour(*frame, MidGrey(), Qt::white);
-    frames_[k] = frame;
     for (int c = 0; c < 5; ++c) {
-      auto* label = new QLabel(ui::ToQt(kPronounCaseLabels[c]), panel);
-      label->setObjectName(QString("%1%2").arg(kCaseLabelStems[c]).arg(k + 1));
-      label->setAlignment(Qt::AlignCenter);
-      QFont label_font = label->font();
+      QLabel& label = *grid_->label(k, c);
+      QFont label_font = label.font();
       label_font.setBold(true);
-      label->setFont(label_font);
-      Colour(*label, LightGrey(), DarkBlue());
-      case_labels_[k][c] = label;
+      label.setFont(label_font);
+      Colour(label, LightGrey(), DarkBlue());
     }
-  }
-  for (int box = 1; box <= kPronounBoxes; ++box) {
-    boxes_[box - 1] = MakeBox(frames_[(box - 1) % 3], QString("Pronoun(%1)").arg(box));
   }
 
   Controls controls;
-  controls.boxes.assign(boxes_.begin(), boxes_.end());
+  for (int box = 1; box <= kPronounBoxes; ++box) controls.boxes.push_back(&Pronoun(box));
   controls.score = score_;
   controls.question = MakeQuestion("&?", "PQuestion", QRect(8, kHeight - 80, 44, 44));
 
@@ -147,19 +140,7 @@ DrillWindow::Controls PronounSingular::BuildControls() {
 }
 
 void PronounSingular::ArrangeRows() {
-  const CaseOrder order = base::CaseOrderOf(session().state().settings);
-  for (int box = 1; box <= kPronounBoxes; ++box) {
-    const int row = CaseRow((box - 1) / 3, order);
-    boxes_[box - 1]->setGeometry(8, kFirstBoxTop + row * kRowPitch, kFrameWidth - 16, kBoxHeight);
-  }
-  for (int k = 0; k < 3; ++k) {
-    for (int c = 0; c < 5; ++c) {
-      const int row = CaseRow(c, order);
-      case_labels_[k][c]->setGeometry(8 + k * kColumnPitch,
-                                      kFramesTop + kFirstBoxTop + row * kRowPitch, kLabelWidth,
-                                      kBoxHeight);
-    }
-  }
+  grid_->Arrange(CaseRowPlaces(base::CaseOrderOf(session().state().settings)));
 }
 
 void PronounSingular::ShowPage() {
@@ -171,7 +152,7 @@ void PronounSingular::ShowPage() {
 
 void PronounSingular::SetFrameCaptions() {
   const auto captions = PronounFrameCaptions(drill_->PronounGroupBase(), drill_->PronounPage());
-  for (int k = 0; k < 3; ++k) frames_[k]->setTitle(ui::ToQt(captions[k]));
+  for (int k = 0; k < 3; ++k) grid_->frame(k).setTitle(ui::ToQt(captions[k]));
 }
 
 // The short beep of the normal window belongs to laying the window out (shown or
@@ -187,7 +168,7 @@ void PronounSingular::AskedBoxEntered(QLineEdit& box) {
   if (drill_->CurrentCellBlank()) box.clear();
 }
 
-QWidget& PronounSingular::Chooser() { return session().LoadPronounChooser(); }
+QWidget& PronounSingular::Chooser() { return exercise_.LoadChooser(); }
 
 void PronounSingular::BeforeRightPause() { MarkAnswered(); }
 

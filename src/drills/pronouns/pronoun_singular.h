@@ -3,28 +3,37 @@
 #include <array>
 #include <memory>
 
+#include "drills/case_grid.h"
 #include "drills/drill_window.h"
-#include "drills/pronoun_drill.h"
+#include "drills/pronouns/pronoun_drill.h"
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace verbarium::drills {
 
-class Session;
+class PronounExercise;
 
 // The pronoun drill window: fifteen boxes in three frames, the singular page and then
 // the plural page of one group. Made for one drill and destroyed when it is left.
 class PronounSingular : public DrillWindow {
   Q_OBJECT
  public:
-  PronounSingular(Session& session, int group_base);
+  // The design record: designed size in twips, panel, layout divisor.
+  static constexpr ui::WindowDesign kDesign = {
+      .window_name = "PronounSingular",
+      .panel_name = "PBigFrame",
+      .width_twips = 7185,
+      .height_twips = 6660,
+      .divisor = 1.88,
+  };
+
+  PronounSingular(PronounExercise& exercise, int group_base);
 
   const PronounDrill& drill() const { return *drill_; }
   // Box 1..15.
-  QLineEdit& Pronoun(int box) { return *boxes_[box - 1]; }
+  QLineEdit& Pronoun(int box) { return grid_->box((box - 1) % 3, (box - 1) / 3); }
   QLabel& PScore() { return *score_; }
 
   // FeedbackClient.
@@ -42,15 +51,14 @@ class PronounSingular : public DrillWindow {
   void ShowPage();
   void SetFrameCaptions();
 
+  PronounExercise& exercise_;
   std::unique_ptr<PronounDrill> drill_;
+  std::unique_ptr<CaseRowGrid> grid_;
   QLabel* singular_picture_ = nullptr;
   QLabel* plural_picture_ = nullptr;
   QLabel* plural_label_ = nullptr;
   QLabel* title_ = nullptr;
   QLabel* score_ = nullptr;
-  std::array<QGroupBox*, 3> frames_{};
-  std::array<QLineEdit*, kPronounBoxes> boxes_{};
-  std::array<std::array<QLabel*, 5>, 3> case_labels_{};
   QLabel* help_label_ = nullptr;
   QPushButton* continue_ = nullptr;
   QPushButton* quit_ = nullptr;

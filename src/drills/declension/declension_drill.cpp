@@ -1,4 +1,4 @@
-#include "drills/declension_drill.h"
+#include "drills/declension/declension_drill.h"
 
 #include <algorithm>
 #include <utility>
@@ -21,7 +21,8 @@ int DeclensionClassOfRow(int row) {
   return kClassOfRow[row];
 }
 
-void PrepareDeclensionChooser(DeclensionProgress& progress, DrillOrder order, base::Random& random) {
+void PrepareDeclensionChooser(DeclensionProgress& progress, DrillOrder order,
+                              base::Random& random) {
   progress.CurrentCase = order == DrillOrder::kRandom ? random.Draw(kCaseSlots) : 0;
 }
 

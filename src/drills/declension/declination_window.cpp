@@ -1,4 +1,4 @@
-#include "drills/declination_window.h"
+#include "drills/declension/declination_window.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -8,8 +8,9 @@
 #include <algorithm>
 
 #include "base/app_state.h"
-#include "drills/declension_captions.h"
-#include "drills/declination_choose.h"
+#include "drills/declension/declension_captions.h"
+#include "drills/declension/declension_exercise.h"
+#include "drills/declension/declination_choose.h"
 #include "drills/drill_look.h"
 #include "drills/drill_resources.h"
 #include "drills/score.h"
@@ -17,54 +18,56 @@
 #include "paradigm/declension.h"
 #include "ui/pointer.h"
 #include "ui/text.h"
-#include "ui/window_layout.h"
 
 namespace verbarium::drills {
 
 namespace {
 
-constexpr const char* kWindowName = "Declination";
-constexpr const char* kExerciseKind = "Declination";
+constexpr int kWidth = Declination::kDesign.size().width();
+constexpr int kHeight = Declination::kDesign.size().height();
 
-// Designed size, 6210 × 6480 twips.
-constexpr int kWidth = 6210 / ui::kTwipsPerPixel;
-constexpr int kHeight = 6480 / ui::kTwipsPerPixel;
-
-// Geometry of the two frames and their rows.
-constexpr int kFramesTop = 150;
-constexpr int kFrameWidth = 182;
-constexpr int kFrameHeight = 196;
-constexpr int kFirstBoxTop = 22;
-constexpr int kRowPitch = 34;
-constexpr int kBoxHeight = 28;
+// The two frames and their rows; the case labels beside the singular frame.
+const CaseGridDesign kGrid = {
+    .frames = 2,
+    .rows = 5,
+    .first_frame = QRect(36, 150, 182, 196),
+    .frame_pitch = 190,
+    .box_left = 10,
+    .first_box_top = 22,
+    .row_pitch = 34,
+    .box_height = 28,
+    .label_width = 26,
+    .label_offset = 30,
+    .labels_beside_every_frame = false,
+};
 
 constexpr std::array<const char*, 5> kCaseLabelNames = {"DeclNom", "DeclGen", "DeclDat", "DeclAcc",
                                                         "DeclAbl"};
 
 }  // namespace
 
-Declination::Declination(Session& session)
-    : DrillWindow(session, {kWindowName, "DBigFrame", QSize(kWidth, kHeight), true}, kExerciseKind,
-                  Qt::black) {
+Declination::Declination(DeclensionExercise& exercise)
+    : DrillWindow(exercise.session(), kDesign, ExerciseKind::Declination, Qt::black),
+      exercise_(exercise) {
   const Controls controls = BuildControls();
 
+  Session& session = exercise.session();
   base::AppState& state = session.state();
   // Loading: the rows of the case order, the score so far, the captions, a fresh noun
   // of every class.
   ArrangeRows();
   score_->setText(ui::ToQt(ScoreText(session.score().ScorePercent)));
-  SetCaptions();
-  if (base::IsOn(state.settings.ShowVowelLength)) state.VowelMark = ":";
+  SetCaptions(kDeclinationCaptions);
   paradigm::BuildDeclensionTable(state);
 
-  const int noun_class = std::clamp(state.CurrentDeclension, 1, 9);
+  const int noun_class = std::clamp(exercise_.CurrentDeclension(), 1, 9);
   std::array<std::string, kCaseSlots> forms;
   for (int slot = 0; slot < kCaseSlots; ++slot) {
     forms[slot] = state.declension.NounForms[noun_class][slot];
   }
-  drill_ = std::make_unique<DeclensionDrill>(
-      session.declension_progress(), std::move(forms), base::CaseOrderOf(state.settings),
-      base::DrillOrderOf(state.settings), *state.random);
+  drill_ = std::make_unique<DeclensionDrill>(exercise_.progress(), std::move(forms),
+                                             base::CaseOrderOf(state.settings),
+                                             base::DrillOrderOf(state.settings), *state.random);
   name_->setText(ui::ToQt(state.declension.DeclensionTitles[noun_class]));
   trans_gend_->setText(ui::ToQt(state.declension.NounTransGend[noun_class]));
 
@@ -107,28 +110,21 @@ DrillWindow::Controls Declination::BuildControls() {
   trans_gend_->setFont(gloss_font);
   Colour(*trans_gend_, LightGrey(), QColor(0, 0, 255));
 
-  singular_ = new QGroupBox(panel);
-  singular_->setObjectName("Frame1");
-  singular_->setGeometry(36, kFramesTop, kFrameWidth, kFrameHeight);
-  plural_ = new QGroupBox(panel);
-  plural_->setObjectName("Frame2");
-  plural_->setGeometry(36 + kFrameWidth + 8, kFramesTop, kFrameWidth, kFrameHeight);
-  for (QGroupBox* frame : {singular_, plural_}) Colour(*frame, MidGrey(), Qt::white);
-
-  for (int slot = 0; slot < kCaseSlots; ++slot) {
-    boxes_[slot] = MakeBox(slot < 5 ? singular_ : plural_, QString("DeclText(%1)").arg(slot));
-  }
+  // Box k of a frame is case k; DeclText(slot) counts the singular 0..4, the plural 5..9.
+  std::vector<QString> case_labels;
+  for (const char* text : kDeclCaseLabels) case_labels.push_back(ui::ToQt(text));
+  grid_ = std::make_unique<CaseRowGrid>(
+      *panel, kGrid,
+      [](int frame, int row) { return QString("DeclText(%1)").arg(frame * 5 + row); },
+      [](int, int row) { return QString(kCaseLabelNames[row]); }, case_labels);
   for (int c = 0; c < 5; ++c) {
-    auto* label = new QLabel(ui::ToQt(kDeclCaseLabels[c]), panel);
-    label->setObjectName(kCaseLabelNames[c]);
-    label->setFont(SerifFont(11, true, false));
-    label->setAlignment(Qt::AlignCenter);
-    Colour(*label, LightGrey(), Qt::black);
-    case_labels_[c] = label;
+    QLabel& label = *grid_->label(0, c);
+    label.setFont(SerifFont(11, true, false));
+    Colour(label, LightGrey(), Qt::black);
   }
 
   Controls controls;
-  controls.boxes.assign(boxes_.begin(), boxes_.end());
+  for (int slot = 0; slot < kCaseSlots; ++slot) controls.boxes.push_back(&DeclText(slot));
   controls.score = score_;
   controls.question = MakeQuestion(" &?", "DeclQuestion", QRect(6, kHeight - 76, 44, 44));
   controls.dummy = MakeDummy("DDummy", QRect(58, kHeight - 62, 16, 16), DarkGrey());
@@ -140,37 +136,18 @@ DrillWindow::Controls Declination::BuildControls() {
 }
 
 void Declination::ArrangeRows() {
-  const CaseOrder order = base::CaseOrderOf(session().state().settings);
-  for (int slot = 0; slot < kCaseSlots; ++slot) {
-    const int row = CaseRow(slot % 5, order);
-    boxes_[slot]->setGeometry(10, kFirstBoxTop + row * kRowPitch, kFrameWidth - 20, kBoxHeight);
-  }
-  for (int c = 0; c < 5; ++c) {
-    const int row = CaseRow(c, order);
-    case_labels_[c]->setGeometry(6, kFramesTop + kFirstBoxTop + row * kRowPitch, 26, kBoxHeight);
-  }
-}
-
-void Declination::SetCaptions() {
-  const DeclinationCaptions& captions =
-      DeclinationCaptionsFor(base::LanguageOf(session().state().settings));
-  setWindowTitle(ui::ToQt(captions.window));
-  help_label_->setText(ui::ToQt(captions.help));
-  continue_->setText(ui::ToQt(captions.ok));
-  quit_->setText(ui::ToQt(captions.quit));
-  singular_->setTitle(ui::ToQt(captions.singular));
-  plural_->setTitle(ui::ToQt(captions.plural));
+  grid_->Arrange(CaseRowPlaces(base::CaseOrderOf(session().state().settings)));
 }
 
 // Entering the asked box clears VerdictGiven: its next answer may get a verdict.
 void Declination::AskedBoxEntered(QLineEdit& /*box*/) { drill_->EnterBox(); }
 
 void Declination::Leaving() {
-  session().state().CurrentDeclension = 0;
+  exercise_.SetCurrentDeclension(0);
   ui::ShowArrow();
 }
 
-QWidget& Declination::Chooser() { return session().LoadDeclinationChoose(); }
+QWidget& Declination::Chooser() { return exercise_.LoadChooser(); }
 
 void Declination::AfterRightPause() {
   MarkAnswered();

@@ -3,27 +3,37 @@
 #include <array>
 #include <memory>
 
-#include "drills/declension_drill.h"
+#include "drills/case_grid.h"
+#include "drills/declension/declension_drill.h"
 #include "drills/drill_window.h"
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace verbarium::drills {
 
-class Session;
+class DeclensionExercise;
 
-// The declension drill window: ten boxes, one asked at a time, for the class in
-// CurrentDeclension. Made for one pass and destroyed when it is left.
+// The declension drill window: ten boxes, one asked at a time, for the class the
+// exercise drills. Made for one pass and destroyed when it is left.
 class Declination : public DrillWindow {
   Q_OBJECT
  public:
-  explicit Declination(Session& session);
+  // The design record: designed size in twips, panel, layout divisor.
+  static constexpr ui::WindowDesign kDesign = {
+      .window_name = "Declination",
+      .panel_name = "DBigFrame",
+      .width_twips = 6210,
+      .height_twips = 6480,
+      .divisor = 1.85,
+      .fixed_size = true,
+  };
+
+  explicit Declination(DeclensionExercise& exercise);
 
   const DeclensionDrill& drill() const { return *drill_; }
-  QLineEdit& DeclText(int slot) { return *boxes_[slot]; }
+  QLineEdit& DeclText(int slot) { return grid_->box(slot / 5, slot % 5); }
   QLabel& NScore() { return *score_; }
 
   // FeedbackClient.
@@ -37,17 +47,14 @@ class Declination : public DrillWindow {
  private:
   Controls BuildControls();
   void ArrangeRows();
-  void SetCaptions();
 
+  DeclensionExercise& exercise_;
   std::unique_ptr<DeclensionDrill> drill_;
+  std::unique_ptr<CaseRowGrid> grid_;
   QLabel* help_label_ = nullptr;
   QLabel* score_ = nullptr;
   QLabel* name_ = nullptr;
   QLabel* trans_gend_ = nullptr;
-  QGroupBox* singular_ = nullptr;
-  QGroupBox* plural_ = nullptr;
-  std::array<QLineEdit*, kCaseSlots> boxes_{};
-  std::array<QLabel*, 5> case_labels_{};
   QPushButton* continue_ = nullptr;
   QPushButton* quit_ = nullptr;
 };
