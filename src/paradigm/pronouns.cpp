@@ -1,7 +1,6 @@
 #include "paradigm/pronouns.h"
 
-#include "base/app_state.h"
-#include "paradigm/conjugation.h"
+#include "paradigm/marks.h"
 
 namespace verbarium::paradigm {
 namespace {
@@ -38,12 +37,11 @@ constexpr std::array<PronounRow, kPronounRowCount> kPronounTable = {{
 
 }  // namespace
 
-void BuildPronounTable(base::AppState& state) {
-  PronounTables& tables = state.pronouns;
+void BuildPronounTable(PronounTables& tables, std::string_view mark) {
   for (int row = 1; row <= kPronounRowCount; ++row) {
     for (int column = 1; column <= kPronounColumnCount; ++column) {
       const char* form = kPronounTable[row - 1][column - 1];
-      tables.PronounForms[column][row] = form ? WithVowelMark(form, state.VowelMark) : "";
+      tables.PronounForms[column][row] = form ? WithVowelMark(form, mark) : "";
       tables.PronounBlank[column][row] = form ? 0 : 1;
     }
   }
