@@ -224,8 +224,8 @@ ConjugatedVerb Conjugate(const base::VerbEntry& verb, const RegularConjugation& 
 }
 
 // Draws the verb, then writes its side values and its 126 cells.
-void BuildRegular(ConjugationTables& tables, const base::Lexicon& lexicon,
-                  base::Language language, std::string_view mark, base::Random& random,
+void BuildRegular(ConjugationTables& tables, const base::Lexicon& lexicon, base::Language language,
+                  std::string_view mark, base::Random& random,
                   const RegularConjugation& conjugation) {
   const int count =
       std::clamp<int>(lexicon.Count(conjugation.group), 0, base::Lexicon::kVerbCapacity);
@@ -293,9 +293,8 @@ void BuildThirdFourthConjugations(ConjugationTables& tables, const base::Lexicon
   BuildRegular(tables, lexicon, language, mark, random, kFourth);
 }
 
-void RunVerbEngine(ConjugationTables& tables, const base::Lexicon& lexicon,
-                   base::Language language, std::string_view mark, base::Random& random,
-                   int conjugation, int tense) {
+void RunVerbEngine(ConjugationTables& tables, const base::Lexicon& lexicon, base::Language language,
+                   std::string_view mark, base::Random& random, int conjugation, int tense) {
   PreparePersonGlosses(tables, language, conjugation, tense);
   BuildFirstSecondConjugations(tables, lexicon, language, mark, random);
   BuildThirdFourthConjugations(tables, lexicon, language, mark, random);

@@ -119,9 +119,9 @@ void BuildThirdFourthConjugations(ConjugationTables& tables, const base::Lexicon
 // `conjugation` and `tense`, the drill's current ones), BuildFirstSecondConjugations,
 // BuildThirdFourthConjugations, BuildIrregularVerbs. The drill's tense afterwards is
 // TenseAfterVerbBuild's.
-void RunVerbEngine(ConjugationTables& tables, const base::Lexicon& lexicon,
-                   base::Language language, std::string_view mark, base::Random& random,
-                   int conjugation = kFirstConjugation, int tense = 1);
+void RunVerbEngine(ConjugationTables& tables, const base::Lexicon& lexicon, base::Language language,
+                   std::string_view mark, base::Random& random, int conjugation = kFirstConjugation,
+                   int tense = 1);
 
 }  // namespace verbarium::paradigm
 

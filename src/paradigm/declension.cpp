@@ -296,8 +296,8 @@ DeclinedNoun DeclineNoun(const base::NounEntry* entry, int noun_class, int posit
   return noun;
 }
 
-void BuildDeclensionTable(DeclensionTables& tables, const base::Lexicon& lexicon,
-                          Language language, std::string_view mark, base::Random& random) {
+void BuildDeclensionTable(DeclensionTables& tables, const base::Lexicon& lexicon, Language language,
+                          std::string_view mark, base::Random& random) {
   for (int c : kDeclensionBuildOrder) {
     if (IsBuiltInClass(c)) {
       BuildBuiltInClass(tables, c, language, mark);

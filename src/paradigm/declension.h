@@ -77,8 +77,7 @@ DeclinedNoun DeclineNoun(const base::NounEntry* entry, int noun_class, int posit
 // endings, gloss lines and title for `language`, draws the noun through `random` and
 // applies the position rules; finally composes NounForms.
 void BuildDeclensionTable(DeclensionTables& tables, const base::Lexicon& lexicon,
-                          base::Language language, std::string_view mark,
-                          base::Random& random);
+                          base::Language language, std::string_view mark, base::Random& random);
 
 // The count a class draws from: the lexicon's (at most its capacity), class 5's five
 // built-in nouns, and for classes 6 and 7 no more than their built-in lists hold.

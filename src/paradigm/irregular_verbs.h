@@ -13,8 +13,7 @@ struct ConjugationTables;
 // the translation words of `language` (English words for English, French, Italian and
 // Spanish, German words for German, none for Latin and an unknown language: the slots
 // then keep their previous words). Draws nothing.
-void BuildIrregularVerbs(ConjugationTables& tables, base::Language language,
-                         std::string_view mark);
+void BuildIrregularVerbs(ConjugationTables& tables, base::Language language, std::string_view mark);
 
 }  // namespace verbarium::paradigm
 

@@ -22,9 +22,7 @@ void MarkWhenShown(base::AppState& state) {
   if (base::IsOn(state.settings.ShowVowelLength)) state.VowelMark = ":";
 }
 
-base::Language LanguageOf(const base::AppState& state) {
-  return base::LanguageOf(state.settings);
-}
+base::Language LanguageOf(const base::AppState& state) { return base::LanguageOf(state.settings); }
 
 }  // namespace
 
@@ -40,14 +38,14 @@ void BuildFirstSecondConjugations(base::AppState& state) {
   state.CurrentTense =
       TenseAfterVerbBuild(state.CurrentTense, state.conjugation.ParticularTenseMode);
   base::ScriptedRandom none;
-  BuildFirstSecondConjugations(state.conjugation, state.lexicon, LanguageOf(state),
-                               state.VowelMark, RandomOf(state, none));
+  BuildFirstSecondConjugations(state.conjugation, state.lexicon, LanguageOf(state), state.VowelMark,
+                               RandomOf(state, none));
 }
 
 void BuildThirdFourthConjugations(base::AppState& state) {
   base::ScriptedRandom none;
-  BuildThirdFourthConjugations(state.conjugation, state.lexicon, LanguageOf(state),
-                               state.VowelMark, RandomOf(state, none));
+  BuildThirdFourthConjugations(state.conjugation, state.lexicon, LanguageOf(state), state.VowelMark,
+                               RandomOf(state, none));
 }
 
 void BuildIrregularVerbs(base::AppState& state) {

@@ -156,8 +156,8 @@ std::optional<std::string> VerbGlossCaption(base::Language language, int conjuga
 }
 
 std::optional<std::string> VerbGlossCaption(const ConjugationTables& tables,
-                                            base::Language language, int conjugation,
-                                            int tense, int person) {
+                                            base::Language language, int conjugation, int tense,
+                                            int person) {
   const int c = conjugation;
   if (c < 0 || c >= static_cast<int>(tables.VerbGlossBase.size()) || person < 0 ||
       person >= kPersonCount) {

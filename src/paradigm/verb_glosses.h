@@ -29,8 +29,8 @@ std::optional<std::string> VerbGlossCaption(base::Language language, int conjuga
 // CurrentPerson) with the words of `tables`: PersonGlosses and the gloss slots of the
 // last build.
 std::optional<std::string> VerbGlossCaption(const ConjugationTables& tables,
-                                            base::Language language, int conjugation,
-                                            int tense, int person);
+                                            base::Language language, int conjugation, int tense,
+                                            int person);
 
 // "he, she, it ___": the base with the English third-person ending (loves, watches,
 // carries, goes, wants).

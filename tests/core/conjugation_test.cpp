@@ -476,6 +476,37 @@ TEST(ConjugationTable, GermanUmlautStepReadsTheTableByPosition) {
   EXPECT_EQ(s.tables().VerbGlossUmlautStem[4], "kept");
 }
 
+TEST(ConjugateVerb, GivesWhatTheBuildKeepsOfTheVerb) {
+  for (const bool shown : {true, false}) {
+    VerbState s = FiveVerbs(shown);
+    s.Build();
+    for (int c = kFirstConjugation; c <= kThirdIoConjugation; ++c) {
+      const base::VerbEntry& entry = s.lexicon.Verb(*LexiconGroupOf(c), 1);
+      const ConjugatedVerb verb = ConjugateVerb(entry, c, s.mark);
+      EXPECT_EQ(verb.forms, s.tables().VerbForms[c]) << c << " " << shown;
+      EXPECT_EQ(verb.infinitive, s.tables().ConjInfinitive[c]) << c;
+      EXPECT_EQ(verb.gloss_base, s.tables().VerbGlossBase[c]) << c;
+      EXPECT_EQ(verb.gloss_past, s.tables().VerbGlossPast[c]) << c;
+      EXPECT_EQ(verb.gloss_participle, s.tables().VerbGlossParticiple[c]) << c;
+      EXPECT_EQ(verb.gloss_ing, s.tables().VerbGlossIng[c]) << c;
+    }
+  }
+  // The mark is the caller's, whatever the stems carry.
+  const base::VerbEntry amo = Verb("am", "amat", "amav");
+  EXPECT_EQ(ConjugateVerb(amo, kFirstConjugation, ":").forms[VerbSlot(1, 2)], "ama:s");
+  EXPECT_EQ(ConjugateVerb(amo, kFirstConjugation, "").forms[VerbSlot(1, 2)], "amas");
+}
+
+TEST(ConjugateVerb, OnlyTheRegularConjugationsAreConjugated) {
+  const base::VerbEntry amo = Verb("am", "ama:t", "ama:v", "love");
+  for (int c : {-1, 0, kEsse, kVelle, kFerre, 9, 10, 11}) {
+    const ConjugatedVerb verb = ConjugateVerb(amo, c, ":");
+    for (const std::string& form : verb.forms) EXPECT_EQ(form, "") << c;
+    EXPECT_EQ(verb.infinitive, "") << c;
+    EXPECT_EQ(verb.gloss_base, "") << c;
+  }
+}
+
 TEST(ConjugationTable, LexiconGroups) {
   EXPECT_EQ(LexiconGroupOf(1), VerbClass::First);
   EXPECT_EQ(LexiconGroupOf(2), VerbClass::Second);

@@ -382,6 +382,68 @@ TEST(BuildDeclensionTable, AnEmptyClassYieldsPositionOneAndBareEndings) {
   EXPECT_EQ(t.NounPosition[5], 4);
 }
 
+TEST(DeclineNoun, GivesWhatTheBuildKeepsOfTheDrawnNoun) {
+  // Positions that take each class's rules: dea, sermo and homo, mare and animal.
+  const std::map<int, std::vector<int>> positions = {{1, {1, 8}}, {2, {1}},     {3, {1}},
+                                                     {4, {1}},    {5, {1, 5}},  {6, {1, 2}},
+                                                     {7, {1, 7}}, {8, {1, 10}}, {9, {1, 3, 4, 5}}};
+  for (const bool shown : {true, false}) {
+    for (const char* language : {"English", "German", "Latin", "Klingon"}) {
+      for (const auto& [c, list] : positions) {
+        for (int position : list) {
+          NounState s(shown, language);
+          s.Build({{c, position}});
+          const DeclinedNoun noun = DeclineNoun(&s.lexicon.Nouns[c][position], c, position,
+                                                base::LanguageOf(s.settings), s.mark);
+          const std::string what = std::string(language) + " class " + std::to_string(c) +
+                                   " position " + std::to_string(position);
+          EXPECT_EQ(noun.forms, s.tables().NounForms[c]) << what;
+          EXPECT_EQ(noun.endings, s.tables().NounEndings[c]) << what;
+          EXPECT_EQ(noun.main_stem, s.tables().MainStem[c]) << what;
+          EXPECT_EQ(noun.secondary_stem, s.tables().SecondaryStem[c]) << what;
+          EXPECT_EQ(noun.title ? noun.title : "", s.tables().DeclensionTitles[c]) << what;
+          EXPECT_EQ(noun.gloss_line.value_or(""), s.tables().NounTransGend[c]) << what;
+        }
+      }
+    }
+  }
+}
+
+TEST(DeclineNoun, BuiltInClassesDeclineTheirOwnNouns) {
+  const NounEntry ignored = Noun("m", "nonsense", "", "never read");
+  const DeclinedNoun manus = DeclineNoun(&ignored, 5, 2, Language::English, ":");
+  EXPECT_EQ(manus.forms[0], "manus");
+  EXPECT_EQ(manus.forms[1], "manu:s");
+  EXPECT_EQ(manus.gloss_line, "manus -us (f) = hand");
+  EXPECT_EQ(DeclineNoun(nullptr, 7, 2, Language::Spanish, "").gloss_line, "dies (f) = día");
+  // A position beyond the built-in list is no noun: bare endings, no line.
+  const DeclinedNoun beyond = DeclineNoun(nullptr, 6, 3, Language::English, ":");
+  EXPECT_EQ(beyond.forms[0], "u:");
+  EXPECT_EQ(beyond.main_stem, "");
+  EXPECT_FALSE(beyond.gloss_line);
+}
+
+TEST(DeclineNoun, NoNounNoLanguageAndNoClass) {
+  const DeclinedNoun bare = DeclineNoun(nullptr, 9, 4, Language::English, ":");
+  ExpectForms(bare.forms, {"", "is", "i:", "", "i:", "ia", "ium", "ibus", "ia", "ibus"},
+              "class 9 without a noun");
+  EXPECT_FALSE(bare.gloss_line);
+  EXPECT_STREQ(bare.title, "Third Declension (i-stem):");
+
+  const NounEntry puella = Noun("f", "puell", "", "girl");
+  const DeclinedNoun unknown = DeclineNoun(&puella, 1, 1, Language::Unknown, "");
+  EXPECT_EQ(unknown.forms[0], "puella");
+  EXPECT_EQ(unknown.title, nullptr);
+  EXPECT_FALSE(unknown.gloss_line);
+  EXPECT_EQ(DeclineNoun(&puella, 1, 1, Language::Latin, "").gloss_line, "puella  (f)");
+
+  for (int c : {-1, 0, 10, 99}) {
+    const DeclinedNoun none = DeclineNoun(&puella, c, 1, Language::English, ":");
+    for (const std::string& form : none.forms) EXPECT_EQ(form, "") << c;
+    EXPECT_EQ(none.title, nullptr) << c;
+  }
+}
+
 TEST(DeclensionTitles, EveryClassInEveryLanguage) {
   struct Row {
     Language language;
@@ -584,7 +646,7 @@ struct ShippedNouns {
   explicit ShippedNouns(bool shown) {
     settings.ShowVowelLength = shown ? base::kOn : base::kOff;
     failure = base::ReadNounLexicon(std::filesystem::path(VERBARIUM_SOURCE_DATA_DIR) / "nouns.cfg",
-                                   shown, lexicon);
+                                    shown, lexicon);
   }
   // Builds with class `noun_class` drawn at `position` (the others at 1).
   void Build(int noun_class, int position) {

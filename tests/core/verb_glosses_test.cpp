@@ -168,7 +168,7 @@ TEST(VerbGloss, ReadsTheAskedFormFromTheState) {
   base::Lexicon lexicon;
   lexicon.Count(base::VerbClass::Third) = 1;
   lexicon.Verb(base::VerbClass::Third, 1) = {"du:c", "duct", "du:x",   "lead",
-                                            "led",  "led",  "leading"};
+                                             "led",  "led",  "leading"};
   base::ScriptedRandom random;
   ConjugationTables tables;
   base::Language language = base::Language::English;

@@ -76,8 +76,7 @@ int PrintNouns(const fs::path& folder, bool vowel_length, std::ostream& out) {
       for (int slot = 0; slot < paradigm::kCaseSlots; ++slot) {
         out << noun_class << '\t' << position << '\t' << slot << '\t' << noun.forms[slot] << '\n';
       }
-      out << noun_class << '\t' << position << "\tgloss\t" << noun.gloss_line.value_or("")
-          << '\n';
+      out << noun_class << '\t' << position << "\tgloss\t" << noun.gloss_line.value_or("") << '\n';
     }
   }
   return 0;
