@@ -12,7 +12,7 @@ namespace {
 // A cell that has no form.
 constexpr const char* kNone = nullptr;
 
-// Endings of one tense by person 1..6; every ":" stands for VowelMark.
+// Endings of one tense by person 1..6; every ":" stands for the mark.
 struct EndingRow {
   int tense;
   std::array<const char*, kPersonCount> endings;

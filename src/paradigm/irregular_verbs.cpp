@@ -9,7 +9,7 @@
 namespace verbarium::paradigm {
 namespace {
 
-// One tense of an irregular verb by person 1..6; every ":" stands for VowelMark and an
+// One tense of an irregular verb by person 1..6; every ":" stands for the mark and an
 // empty text is a cell without a form.
 struct FormRow {
   int tense;

@@ -6,7 +6,7 @@ namespace verbarium::paradigm {
 namespace {
 
 // One row per case row 1..10, one column per pronoun column 1..15; every ":" stands
-// for VowelMark and nullptr marks a cell without a Latin form.
+// for the mark and nullptr marks a cell without a Latin form.
 using PronounRow = std::array<const char*, kPronounColumnCount>;
 constexpr const char* kNoForm = nullptr;
 
