@@ -442,10 +442,7 @@ bool MainMenu::event(QEvent* event) {
   return QMainWindow::event(event);
 }
 
-void MainMenu::Paint() {
-  state_.conjugation.ParticularTenseMode = 0;
-  layout_->Shown();
-}
+void MainMenu::Paint() { layout_->Shown(); }
 
 void MainMenu::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
@@ -454,7 +451,6 @@ void MainMenu::showEvent(QShowEvent* event) {
 
 void MainMenu::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  state_.conjugation.ParticularTenseMode = 0;
   layout_->Resized();
 }
 

@@ -54,7 +54,6 @@ struct World {
     state.settings.DelayFactor = 0;
     state.settings.WindowMode = 0;
     state.settings.ShowVowelLength = verbarium::base::kOn;
-    state.SyncVowelMark();
     state.lexicon.NounCount[1] = 1;
     state.lexicon.Nouns[1][1].Gender = "f";
     state.lexicon.Nouns[1][1].MainStem = "puell";
@@ -91,7 +90,10 @@ struct World {
 // World's lexicon (empty classes draw nothing), found by building once aside.
 int BuilderDraws() {
   World aside(std::vector<double>(64, 0.0));
-  verbarium::paradigm::BuildDeclensionTable(aside.state);
+  verbarium::paradigm::DeclensionTables tables;
+  verbarium::paradigm::BuildDeclensionTable(tables, aside.state.lexicon,
+                                            verbarium::base::LanguageOf(aside.state.settings),
+                                            aside.state.VowelMark(), *aside.state.random);
   return static_cast<int>(aside.random().drawn());
 }
 

@@ -341,7 +341,6 @@ void FeedbackTest::ScoreTextAcrossTwoDrills() {
   AppState state(folder.path().toStdString(), std::make_unique<ScriptedRandom>());
   state.settings.DelayFactor = 0;
   state.settings.ShowVowelLength = verbarium::base::kOn;
-  state.SyncVowelMark();
   state.lexicon.NounCount[1] = 1;
   state.lexicon.Nouns[1][1].MainStem = "puell";
   QWidget main_window;

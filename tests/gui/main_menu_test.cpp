@@ -282,7 +282,7 @@ class MainMenuTest : public QObject {
     QCOMPARE(Entry(menu, "SaveSettings")->isChecked(), on);
     QCOMPARE(Entry(menu, "VowelLengthVal")->isChecked(), flags == -1);
     QCOMPARE(Entry(menu, "SoundStatus")->isChecked(), flags == -1);
-    QCOMPARE(QString::fromStdString(shell.state->VowelMark), QString(flags == -1 ? ":" : ""));
+    QCOMPARE(QString::fromStdString(shell.state->VowelMark()), QString(flags == -1 ? ":" : ""));
     for (const char* entry : {"EnglishLang", "FrenchLang", "GermanLang", "ItalianLang",
                               "LatinLang", "NorwegianLang", "SpanishLang"}) {
       QCOMPARE(Entry(menu, entry)->isChecked(), checked_language == entry);
@@ -345,14 +345,6 @@ class MainMenuTest : public QObject {
     big.menu->showNormal();
     QTRY_COMPARE(big.state->settings.WindowMode, std::int16_t{0});
     QTRY_COMPARE(big_panel->pos(), QPoint(0, 0));
-  }
-
-  void paintLeavesTheParticularTenseMode() {
-    Shell shell;
-    shell.state->conjugation.ParticularTenseMode = 1;
-    shell.menu->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shell.menu.get()));
-    QCOMPARE(shell.state->conjugation.ParticularTenseMode, 0);
   }
 
   void optionCommands() {
@@ -425,14 +417,14 @@ class MainMenuTest : public QObject {
     Entry(*shell.menu, "VowelLengthVal")->trigger();
     QVERIFY(Entry(*shell.menu, "VowelLengthVal")->isChecked());
     QCOMPARE(shell.state->settings.ShowVowelLength, std::int16_t{-1});
-    QCOMPARE(QString::fromStdString(shell.state->VowelMark), QString(":"));
+    QCOMPARE(QString::fromStdString(shell.state->VowelMark()), QString(":"));
     QCOMPARE(QString::fromStdString(verb.ParticipleStem), QString("ama:t"));
     QCOMPARE(QString::fromStdString(verb.PerfectStem), QString("ama:v"));
     QCOMPARE(QString::fromStdString(noun.MainStem), QString("don"));  // start-up form
 
     Entry(*shell.menu, "VowelLengthVal")->trigger();
     QCOMPARE(shell.state->settings.ShowVowelLength, std::int16_t{0});
-    QCOMPARE(QString::fromStdString(shell.state->VowelMark), QString(""));
+    QCOMPARE(QString::fromStdString(shell.state->VowelMark()), QString(""));
     QCOMPARE(QString::fromStdString(verb.PerfectStem), QString("amav"));
   }
 
@@ -492,8 +484,7 @@ class MainMenuTest : public QObject {
     QCOMPARE(recorder.hourglass_when_opened, hourglass);
     if (registered.Of(which) != nullptr) QCOMPARE(recorder.kind_when_opened, kind);
     // VowelMark is never written on the way: it follows the setting.
-    QCOMPARE(QString::fromStdString(verbarium::base::VowelMarkFor(shell.state->settings)),
-             QString(":"));
+    QCOMPARE(QString::fromStdString(shell.state->VowelMark()), QString(":"));
     verbarium::ui::ShowArrow();
   }
 

@@ -51,7 +51,6 @@ struct World {
     state.settings.DelayFactor = 0;
     state.settings.WindowMode = 2;
     state.settings.ShowVowelLength = verbarium::base::kOn;
-    state.SyncVowelMark();
     main_window.setObjectName("MainMenu");
     main_window.show();
   }

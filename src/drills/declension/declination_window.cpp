@@ -58,18 +58,20 @@ Declination::Declination(DeclensionExercise& exercise)
   ArrangeRows();
   score_->setText(ui::ToQt(ScoreText(session.score().ScorePercent)));
   SetCaptions(kDeclinationCaptions);
-  paradigm::BuildDeclensionTable(state);
+  paradigm::DeclensionTables& tables = exercise_.tables();
+  paradigm::BuildDeclensionTable(tables, state.lexicon, base::LanguageOf(state.settings),
+                                 state.VowelMark(), *state.random);
 
   const int noun_class = std::clamp(exercise_.CurrentDeclension(), 1, 9);
   std::array<std::string, kCaseSlots> forms;
   for (int slot = 0; slot < kCaseSlots; ++slot) {
-    forms[slot] = state.declension.NounForms[noun_class][slot];
+    forms[slot] = tables.NounForms[noun_class][slot];
   }
   drill_ = std::make_unique<DeclensionDrill>(exercise_.progress(), std::move(forms),
                                              base::CaseOrderOf(state.settings),
                                              base::DrillOrderOf(state.settings), *state.random);
-  name_->setText(ui::ToQt(state.declension.DeclensionTitles[noun_class]));
-  trans_gend_->setText(ui::ToQt(state.declension.NounTransGend[noun_class]));
+  name_->setText(ui::ToQt(tables.DeclensionTitles[noun_class]));
+  trans_gend_->setText(ui::ToQt(tables.NounTransGend[noun_class]));
 
   Attach(*drill_, controls);
 }

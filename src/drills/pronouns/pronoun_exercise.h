@@ -4,6 +4,7 @@
 
 #include "drills/exercise.h"
 #include "drills/pronouns/pronoun_drill.h"
+#include "paradigm/pronouns.h"
 
 namespace verbarium::drills {
 
@@ -12,7 +13,8 @@ class PronounSingular;
 class Session;
 
 // The pronoun drill: its chooser (loaded on first use and kept for the run), a new drill
-// window for each drill, and the PronounDone flags a drill leaves for the next.
+// window for each drill, the PronounDone flags a drill leaves for the next, and the
+// pronoun tables its windows build.
 class PronounExercise : public Exercise {
  public:
   explicit PronounExercise(Session& session);
@@ -24,6 +26,7 @@ class PronounExercise : public Exercise {
 
   Session& session() const { return session_; }
   PronounDoneFlags& pronoun_done() { return pronoun_done_; }
+  paradigm::PronounTables& tables() { return tables_; }
 
   PronounChooser& LoadChooser();
   PronounChooser* chooser() const;
@@ -35,6 +38,7 @@ class PronounExercise : public Exercise {
  private:
   Session& session_;
   PronounDoneFlags pronoun_done_{};
+  paradigm::PronounTables tables_;
   QPointer<PronounChooser> chooser_;
   QPointer<PronounSingular> drill_;
 };

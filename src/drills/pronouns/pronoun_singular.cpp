@@ -53,9 +53,9 @@ PronounSingular::PronounSingular(PronounExercise& exercise, int group_base)
   const Controls controls = BuildControls();
 
   base::AppState& state = session().state();
-  paradigm::BuildPronounTable(state);
+  paradigm::BuildPronounTable(exercise_.tables(), state.VowelMark());
   drill_ = std::make_unique<PronounDrill>(
-      exercise_.pronoun_done(), group_base, PronounGroupCellsOf(state.pronouns, group_base),
+      exercise_.pronoun_done(), group_base, PronounGroupCellsOf(exercise_.tables(), group_base),
       base::CaseOrderOf(state.settings), base::DrillOrderOf(state.settings), *state.random);
 
   // Choosing the group: its title, the singular frames and picture.
