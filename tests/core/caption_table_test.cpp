@@ -24,39 +24,32 @@ struct FallbackCase {
   std::optional<std::string_view> expected;  // none: the captions stay as they are
 };
 
-class CaptionFallbacks : public ::testing::TestWithParam<FallbackCase> {};
-
-TEST_P(CaptionFallbacks, EachTableFallsBackAsItSays) {
-  const FallbackCase& c = GetParam();
-  EXPECT_EQ(CaptionText(*c.table, c.control, c.language), c.expected) << c.table_name;
+TEST(CaptionFallbacks, EachTableFallsBackAsItSays) {
+  const FallbackCase cases[] = {
+      {"main", &app::kMainMenuCaptions, "ExitButton", Language::Latin, "&Egressus"},
+      {"main", &app::kMainMenuCaptions, "ExitButton", Language::Italian, std::nullopt},
+      {"main", &app::kMainMenuCaptions, "ExitButton", Language::Unknown, std::nullopt},
+      {"declension chooser", &drills::kDeclinationChooseCaptions, "Command2", Language::Italian,
+       "&Cancel"},
+      {"declension chooser", &drills::kDeclinationChooseCaptions, "DeclinationList(8)",
+       Language::French, "5eme déclension (fém., res -rei)"},
+      {"declension drill", &drills::kDeclinationCaptions, "DeclQuitButton", Language::Unknown,
+       "&Quit"},
+      {"pronoun chooser", &drills::kPronounChooserCaptions, "PronounChooser", Language::French,
+       "Select a Pronoun:"},
+      {"pronoun drill", &drills::kPronounSingularCaptions, "PronounQuit", Language::English,
+       "&Cancel"},
+      {"pronoun drill", &drills::kPronounSingularCaptions, "PronounQuit", Language::French,
+       "&Quit"},
+      {"pronoun drill", &drills::kPronounSingularCaptions, "Pcontinue", Language::Italian, "&Ok"},
+      {"Bravo", &drills::kBravoCaptions, "RightCaption", Language::Italian, "Right!"},
+      {"Wrong", &drills::kWrongCaptions, "WrongCaption", Language::French, "Non!"},
+      {"Wrong", &drills::kWrongCaptions, "NoSuchControl", Language::French, std::nullopt}};
+  for (const FallbackCase& c : cases) {
+    EXPECT_EQ(CaptionText(*c.table, c.control, c.language), c.expected)
+        << c.table_name << ", " << c.control << ", " << base::LanguageName(c.language);
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Tables, CaptionFallbacks,
-    ::testing::Values(
-        FallbackCase{"main", &app::kMainMenuCaptions, "ExitButton", Language::Latin, "&Egressus"},
-        FallbackCase{"main", &app::kMainMenuCaptions, "ExitButton", Language::Italian,
-                     std::nullopt},
-        FallbackCase{"main", &app::kMainMenuCaptions, "ExitButton", Language::Unknown,
-                     std::nullopt},
-        FallbackCase{"declension chooser", &drills::kDeclinationChooseCaptions, "Command2",
-                     Language::Italian, "&Cancel"},
-        FallbackCase{"declension chooser", &drills::kDeclinationChooseCaptions,
-                     "DeclinationList(8)", Language::French, "5eme déclension (fém., res -rei)"},
-        FallbackCase{"declension drill", &drills::kDeclinationCaptions, "DeclQuitButton",
-                     Language::Unknown, "&Quit"},
-        FallbackCase{"pronoun chooser", &drills::kPronounChooserCaptions, "PronounChooser",
-                     Language::French, "Select a Pronoun:"},
-        FallbackCase{"pronoun drill", &drills::kPronounSingularCaptions, "PronounQuit",
-                     Language::English, "&Cancel"},
-        FallbackCase{"pronoun drill", &drills::kPronounSingularCaptions, "PronounQuit",
-                     Language::French, "&Quit"},
-        FallbackCase{"pronoun drill", &drills::kPronounSingularCaptions, "Pcontinue",
-                     Language::Italian, "&Ok"},
-        FallbackCase{"Bravo", &drills::kBravoCaptions, "RightCaption", Language::Italian, "Right!"},
-        FallbackCase{"Wrong", &drills::kWrongCaptions, "WrongCaption", Language::French, "Non!"},
-        FallbackCase{"Wrong", &drills::kWrongCaptions, "NoSuchControl", Language::French,
-                     std::nullopt}));
 
 TEST(PronounGroupTitle, FallsBackToEnglishAndToTheFirstGroup) {
   EXPECT_EQ(drills::PronounGroupTitle(13, Language::French),
