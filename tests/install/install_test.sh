@@ -13,7 +13,7 @@ desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null
 for f in share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png \
          share/icons/hicolor/256x256/apps/$id.png share/man/man1/verbarium.1 \
-         share/man/man1/verbarium-lexicon.1; do
+         share/man/man1/verbarium-lexicon.1 lib/verbarium/verbarium-sound.so; do
   [ -s "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 
