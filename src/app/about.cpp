@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "ui/accessibility.h"
 #include "ui/artwork.h"
 #include "ui/help.h"
 #include "ui/pointer.h"
@@ -60,6 +61,7 @@ About::About(base::AppState& state, QWidget* main_window)
   Image1->setObjectName("Image1");
   Image1->setGeometry((width - 32) / 2, 70, 32, 32);
   Image1->setPixmap(ui::ProgramIcon().pixmap(32, 32));
+  ui::HideFromAccessibility(*Image1);  // the icon beside the name it shows
 
   Label2 = MakeLabel(this, "Label2", "Version VI", QRect(10, 114, width - 20, 24));
   QFont version = font;

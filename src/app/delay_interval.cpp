@@ -34,6 +34,28 @@ base::Language CurrentLanguage(const base::AppState& state) {
   return base::LanguageOf(state.settings);
 }
 
+QRect ScreenArea(const QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// What the student sees of the main window: its content panel when it fills the screen.
+QRect VisibleMainWindow(const QWidget& main_window) {
+  if (main_window.isMaximized() || main_window.isFullScreen()) {
+    if (const auto* panel = main_window.findChild<QFrame*>("BigFrame")) {
+      return QRect(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+    }
+  }
+  return main_window.frameGeometry();
+}
+
+// The window's size with its frame; before the first show, the frame is not known yet.
+QSize FramedSize(const QWidget& window) {
+  const QSize framed = window.frameGeometry().size();
+  return framed.isValid() ? framed.expandedTo(window.size()) : window.size();
+}
+
 }  // namespace
 
 Dummy::Dummy(base::AppState& state, DelayInterval& dialog)
@@ -64,10 +86,8 @@ void Dummy::StartPause() {
   ui::ApplyCaptions(kDummyCaptions, CurrentLanguage(state_), *this);
   // "Verzögerung" is wider than the window at the design's size.
   ui::SetFittingText(*Label1, Label1->text(), label_font_);
-  const QSize screen = ScreenSize(dialog_);
-  const QSize dialog = dialog_.frameGeometry().size();
-  move(static_cast<int>(screen.width() / 2.0 - dialog.width() / 2.15),
-       static_cast<int>(screen.height() / 2.0 - dialog.height() / 7.0));
+  // Next to the dialog, below it where there is room, so that neither hides the other.
+  move(ui::PlaceBeside(dialog_.frameGeometry(), FramedSize(*this), ScreenArea(dialog_), true));
   show();
   raise();
   activateWindow();
@@ -113,7 +133,7 @@ DelayInterval::DelayInterval(base::AppState& state, QWidget* main_window)
       main_window_(main_window) {
   setModal(false);
   const QSize size = kDesign.size();
-  setMinimumSize(size);
+  setFixedSize(size);
   QFrame* DelayFrame = &panel();
 
   DelayDisplay = new QLabel(DelayFrame);
@@ -132,6 +152,12 @@ DelayInterval::DelayInterval(base::AppState& state, QWidget* main_window)
   DelayScroll->setRange(kDelayScrollMin, kDelayScrollMax);
   DelayScroll->setSingleStep(1);
   DelayScroll->setPageStep(kDelayScrollLargeStep);
+  // A keyboard user sets the pause too: Tab reaches the bar, the arrows move it a tenth,
+  // Page Up and Page Down a large step, Home and End to its ends.
+  DelayScroll->setFocusPolicy(Qt::StrongFocus);
+  // A scroll bar reverses the keys by default (Up goes up the page); here Right and Up
+  // lengthen the pause.
+  DelayScroll->setInvertedControls(false);
 
   const int button_width = (size.width() - 32 - 2 * 12) / 3;
   auto make_button = [&](const char* name, int index) {
@@ -153,9 +179,12 @@ DelayInterval::DelayInterval(base::AppState& state, QWidget* main_window)
   connect(DelayCancel, &QPushButton::clicked, this, &DelayInterval::reject);
   connect(DelayTest, &QPushButton::clicked, this, [this] { dummy_->StartPause(); });
 
-  // Loading: centred, the bar at the current delay, the pause window ready but hidden.
-  const QPoint corner = ui::NormalWindowPosition(ScreenSize(*this), frameGeometry().size());
-  move(std::max(0, corner.x()), std::max(0, corner.y()));
+  setTabOrder(DelayScroll, DelayTest);
+  setTabOrder(DelayTest, DelayOK);
+  setTabOrder(DelayOK, DelayCancel);
+
+  // Loading: the bar at the current delay, the pause window ready but hidden. The dialog
+  // is placed beside the main window each time it is shown.
   DelayScroll->setValue(DelayScrollValueFor(state_.settings.DelayFactor));
   ShowScrollValue(DelayScroll->value());
   dummy_ = new Dummy(state_, *this);
@@ -165,15 +194,28 @@ void DelayInterval::ShowDialog() {
   // A dialog the student minimized would make the command look dead; it comes back in the
   // state it had (maximized or normal).
   if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  if (!isVisible()) {
+    const QRect beside = main_window_ ? VisibleMainWindow(*main_window_) : QRect();
+    if (beside.isValid()) {
+      move(ui::PlaceBeside(beside, FramedSize(*this), ScreenArea(*this)));
+    } else {
+      const QPoint corner = ui::NormalWindowPosition(ScreenSize(*this), FramedSize(*this));
+      move(std::max(0, corner.x()), std::max(0, corner.y()));
+    }
+  }
   show();
   raise();
   activateWindow();
+  DelayScroll->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 int DelayInterval::ScrollValue() const { return DelayScroll->value(); }
 
 void DelayInterval::ShowScrollValue(int tenths) {
-  DelayDisplay->setText(ui::ToQt(DelayDisplayText(tenths)));
+  const QString text = ui::ToQt(DelayDisplayText(tenths));
+  DelayDisplay->setText(text);
+  // A screen reader reads the seconds, not the bar's tenths.
+  DelayScroll->setAccessibleDescription(text);
 }
 
 void DelayInterval::accept() {
@@ -194,6 +236,7 @@ void DelayInterval::Leave() {
 
 void DelayInterval::showEvent(QShowEvent* event) {
   SetCaptions(kDelayIntervalCaptions);
+  DelayScroll->setAccessibleName(windowTitle());
   DesignedWindow::showEvent(event);
 }
 

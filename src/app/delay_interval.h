@@ -49,19 +49,24 @@ class DelayInterval : public ui::DesignedWindow {
   Q_OBJECT
  public:
   // The design record: designed size in twips, panel, layout divisor. The dialog is wide
-  // enough for its longest caption, the Latin one, beside the title bar's buttons.
+  // enough for its longest caption, the Latin one, beside the title bar's buttons. It
+  // stands beside the main window in both window modes, at its designed size: maximized
+  // it would cover the window it is shown beside.
   static constexpr ui::WindowDesign kDesign = {
       .window_name = "DelayInterval",
       .panel_name = "DelayFrame",
       .width_twips = 5100,
       .height_twips = 2100,
       .divisor = 1.75,
+      .fixed_size = true,
+      .follows_window_mode = false,
   };
 
   // `main_window` is shown again when the dialog goes.
   DelayInterval(base::AppState& state, QWidget* main_window);
 
-  // Shows the dialog beside the main window.
+  // Shows the dialog beside the main window (beside its content panel when the main
+  // window is maximized), the scroll bar with the keyboard.
   void ShowDialog();
 
   int ScrollValue() const;

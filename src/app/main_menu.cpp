@@ -15,6 +15,7 @@
 #include "app/delay_interval.h"
 #include "app/main_menu_captions.h"
 #include "base/language.h"
+#include "ui/accessibility.h"
 #include "ui/artwork.h"
 #include "ui/captions.h"
 #include "ui/fitting_font.h"
@@ -55,6 +56,8 @@ QFrame* MakeRule(QWidget* parent, const char* name, QRect geometry, const QColor
   palette.setColor(QPalette::Window, colour);
   line->setPalette(palette);
   line->setGeometry(geometry);
+  // The rules only decorate.
+  ui::HideFromAccessibility(*line);
   return line;
 }
 

@@ -6,6 +6,8 @@
 #include <QSvgRenderer>
 #include <QtGlobal>
 
+#include "ui/accessibility.h"
+
 // The resources live in a static library: they must be registered by name before use.
 static void RegisterDrillResources() { Q_INIT_RESOURCE(drills); }
 
@@ -46,6 +48,8 @@ QLabel* MakePicture(const QString& path, const QRect& geometry, QWidget* parent)
   }
   picture->setPixmap(pixmap);
   picture->setAlignment(Qt::AlignCenter);
+  // The pictures only decorate; what they show is said by the captions beside them.
+  ui::HideFromAccessibility(*picture);
   return picture;
 }
 

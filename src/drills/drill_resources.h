@@ -12,7 +12,8 @@ namespace verbarium::drills {
 QString DeclensionBannerPath();
 QString PronounBannerPath();
 
-// A picture of `path` drawn to fit `geometry`, on `parent`.
+// A picture of `path` drawn to fit `geometry`, on `parent`; decorative, so hidden from
+// screen readers.
 QLabel* MakePicture(const QString& path, const QRect& geometry, QWidget* parent);
 
 }  // namespace verbarium::drills

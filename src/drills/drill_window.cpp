@@ -1,5 +1,6 @@
 #include "drills/drill_window.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -11,8 +12,10 @@
 #include <algorithm>
 
 #include "base/app_state.h"
+#include "drills/accessible_names.h"
 #include "drills/drill_look.h"
 #include "drills/session.h"
+#include "ui/accessibility.h"
 #include "ui/drill_box.h"
 #include "ui/text.h"
 #include "ui/wait_delay.h"
@@ -43,7 +46,43 @@ void DrillWindow::Attach(BoxDrill& drill, const Controls& controls) {
   controls_.ok->setDefault(true);
   connect(controls_.ok, &QPushButton::clicked, this, &DrillWindow::Judge);
   connect(controls_.quit, &QPushButton::clicked, this, &DrillWindow::Quit);
+  NameControls();
   session().feedback().Register(exercise_kind_, *this, *this);
+}
+
+ui::CaptionColumn DrillWindow::accessible_column() const {
+  const ui::CaptionColumn column = caption_column();
+  return column == ui::CaptionColumn::Keep || column == ui::CaptionColumn::Designed
+             ? ui::CaptionColumn::English
+             : column;
+}
+
+QString DrillWindow::BoxAccessibleName(int index) const {
+  const ui::CaptionColumn column = accessible_column();
+  switch (controls_.boxes.size()) {
+    case 6:
+      return ui::ToQt(PersonBoxName(index + 1, column));
+    case 10:
+      return ui::ToQt(CaseBoxName(index % 5, index / 5, column));
+    default:
+      return {};
+  }
+}
+
+void DrillWindow::NameControls() {
+  const ui::CaptionColumn column = accessible_column();
+  const QString box_description = ui::ToQt(AccessibleWord("AnswerBox.description", column));
+  for (int i = 0; i < static_cast<int>(controls_.boxes.size()); ++i) {
+    ui::SetAccessibleText(*controls_.boxes[i], BoxAccessibleName(i), box_description);
+  }
+  if (controls_.question != nullptr) {
+    ui::SetAccessibleText(*controls_.question, ui::ToQt(AccessibleWord("ShowAnswer", column)),
+                          ui::ToQt(AccessibleWord("ShowAnswer.description", column)));
+  }
+}
+
+void DrillWindow::CaptionsSet() {
+  if (drill_ != nullptr) NameControls();
 }
 
 QLabel* DrillWindow::MakeQuestion(const QString& caption, const char* name, const QRect& geometry) {
@@ -52,6 +91,8 @@ QLabel* DrillWindow::MakeQuestion(const QString& caption, const char* name, cons
   label->setGeometry(geometry);
   StyleQuestionLabel(*label);
   label->setBuddy(label);
+  // A screen reader presses it as a button.
+  ui::MakePressable(*label, [this] { ShowAnswer(); });
   return label;
 }
 
@@ -63,6 +104,8 @@ QLineEdit* DrillWindow::MakeDummy(const char* name, const QRect& geometry, const
   dummy->setReadOnly(true);
   dummy->setFocusPolicy(Qt::NoFocus);
   Colour(*dummy, colour, colour);
+  // Only a place for the focus: nothing a screen reader should offer.
+  ui::HideFromAccessibility(*dummy);
   return dummy;
 }
 
@@ -129,7 +172,11 @@ void DrillWindow::ShowAnswer() {
   ui::StyleShownAnswerBox(box);
   box.setReadOnly(true);
   box.repaint();
-  if (controls_.dummy != nullptr) controls_.dummy->setFocus(Qt::OtherFocusReason);
+  // With a screen reader the focus stays in the box, which reads the answer; the dummy
+  // is hidden from it.
+  if (controls_.dummy != nullptr && !QAccessible::isActive()) {
+    controls_.dummy->setFocus(Qt::OtherFocusReason);
+  }
 
   const QPointer<DrillWindow> self = this;
   ++own_pauses_;

@@ -86,6 +86,17 @@ class DrillWindow : public ui::DesignedWindow, public FeedbackClient {
   // The drill is over: the window unloads and the chooser shows.
   void EndDrill();
 
+  // What a screen reader says for box `index` (in the drill's box order), in the
+  // language column of the window's captions. By default, six boxes are the six persons
+  // ("second person plural") and ten boxes the ten case slots ("genitive singular"); a
+  // window with other boxes says what they ask.
+  virtual QString BoxAccessibleName(int index) const;
+  // Names the boxes and the "?" control again, as after a change of page or language.
+  void NameControls();
+  // The language column the accessible names read: that of the window's captions.
+  ui::CaptionColumn accessible_column() const;
+  void CaptionsSet() override;
+
   // The asked box is entered while it is asked (it got the focus, or is asked anew).
   virtual void AskedBoxEntered(QLineEdit& /*box*/) {}
   // Quit or a close, before the window unloads.

@@ -17,6 +17,7 @@
 #include "base/language.h"
 #include "drills/feedback_captions.h"
 #include "drills/score.h"
+#include "ui/accessibility.h"
 #include "ui/captions.h"
 #include "ui/sound_device.h"
 #include "ui/text.h"
@@ -73,6 +74,9 @@ FeedbackWindow::FeedbackWindow(base::AppState& state, Score& score, bool right)
   layout->addWidget(caption_);
   caption_->installEventFilter(this);
 
+  // A screen reader announces the verdict as the window appears: "Right!", "Wrong!".
+  ui::MarkAsAlert(*this);
+
   sound_->setObjectName("MMControl1");
   sound_->SetFile(FilePath(state, right ? "right.wav" : "wrong.wav"));
 }
@@ -90,6 +94,7 @@ void FeedbackWindow::Serve(QObject* owner, FeedbackClient* client) {
 
   ui::ApplyCaptions(right_ ? kBravoCaptions : kWrongCaptions, base::LanguageOf(state_.settings),
                     *this);
+  setAccessibleName(caption_->text());
   if (base::IsOn(state_.settings.SoundEffects)) {
     if (!sound_->IsOpen()) sound_->Open();
     sound_->Play();

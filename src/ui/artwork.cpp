@@ -6,6 +6,8 @@
 #include <QSvgRenderer>
 #include <QTimer>
 
+#include "ui/accessibility.h"
+
 // The resources live in a static library: nothing would pull them into the program
 // unless someone asks for them by name.
 static void InitArtworkResources() { Q_INIT_RESOURCE(verbarium); }
@@ -73,6 +75,8 @@ class ArtworkOnShow : public QObject {
 }  // namespace
 
 void SetArtworkWhenShown(QLabel& label, const QString& name) {
+  // The artwork decorates; screen readers pass it by.
+  HideFromAccessibility(label);
   if (label.isVisible()) {
     label.setPixmap(RenderArtwork(name, label.size()));
     return;

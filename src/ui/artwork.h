@@ -20,7 +20,7 @@ QIcon ProgramIcon();
 
 // Gives `label` the picture `name` at the label's size as soon as the event loop runs after
 // the label is first shown, rather than at once: start-up shows its window first and paints
-// the title picture a moment later.
+// the title picture a moment later. The label is decorative: hidden from screen readers.
 void SetArtworkWhenShown(QLabel& label, const QString& name);
 
 }  // namespace verbarium::ui

@@ -6,6 +6,7 @@
 #include "base/app_state.h"
 #include "ui/captions.h"
 #include "ui/help.h"
+#include "ui/pointer.h"
 #include "ui/window_layout.h"
 
 namespace verbarium::ui {
@@ -15,6 +16,12 @@ DesignedLayout::DesignedLayout(QWidget& window, QFrame& panel, const WindowDesig
     : window_(window), panel_(panel), design_(design), settings_(settings) {}
 
 void DesignedLayout::Shown() {
+  if (!design_.follows_window_mode) {
+    ShowArrow();
+    if (window_.isMaximized()) window_.setWindowState(window_.windowState() & ~Qt::WindowMaximized);
+    window_.setFixedSize(design_.size());
+    return;
+  }
   laying_out_ = true;
   FitSizeToMode();
   LayOutWindow(window_, panel_, design_, settings_);
@@ -22,7 +29,7 @@ void DesignedLayout::Shown() {
 }
 
 bool DesignedLayout::Resized() {
-  if (laying_out_ || !window_.isVisible()) return false;
+  if (laying_out_ || !window_.isVisible() || !design_.follows_window_mode) return false;
   laying_out_ = true;
   RecordWindowModeAndLayOut(window_, panel_, design_, settings_);
   FitSizeToMode();
@@ -72,7 +79,15 @@ QPushButton* DesignedWindow::MakeButton(const char* name, const QRect& geometry)
 }
 
 void DesignedWindow::SetCaptions(const CaptionTable& table) {
-  ApplyCaptions(table, base::LanguageOf(state_.settings), *this);
+  const base::Language language = base::LanguageOf(state_.settings);
+  ApplyCaptions(table, language, *this);
+  caption_column_ = table.columns.For(language);
+  CaptionsSet();
+}
+
+CaptionColumn DesignedWindow::caption_column() const {
+  return caption_column_ ? *caption_column_
+                         : LanguageColumns{}.For(base::LanguageOf(state_.settings));
 }
 
 void DesignedWindow::showEvent(QShowEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QRect>
+#include <optional>
 
 #include "ui/caption_table.h"
 #include "ui/window_design.h"
@@ -60,8 +61,12 @@ class DesignedWindow : public QDialog {
   base::AppState& app_state() const { return state_; }
   // A button on the panel.
   QPushButton* MakeButton(const char* name, const QRect& geometry);
-  // The captions of `table` in the interface language.
+  // The captions of `table` in the interface language; then CaptionsSet.
   void SetCaptions(const CaptionTable& table);
+  // The column the last SetCaptions read (before any: the default one for the language).
+  CaptionColumn caption_column() const;
+  // Runs after SetCaptions: a window names what captions do not reach (accessible names).
+  virtual void CaptionsSet() {}
   // Runs after every layout step: when the window is shown and after a resize by the
   // student.
   virtual void LaidOut() {}
@@ -73,6 +78,7 @@ class DesignedWindow : public QDialog {
   base::AppState& state_;
   QFrame* panel_;
   DesignedLayout layout_;
+  std::optional<CaptionColumn> caption_column_;
 };
 
 }  // namespace verbarium::ui

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
@@ -24,8 +25,42 @@ QPointer<QTextBrowser>& Viewer() {
   return viewer;
 }
 
+// The viewer with a Close button below the text; Escape and Ctrl+W close it too.
+class HelpViewer : public QTextBrowser {
+ public:
+  HelpViewer() : close_(new QPushButton(QStringLiteral("&Close"), this)) {
+    close_->setObjectName("HelpClose");
+    close_->setAutoDefault(false);
+    QObject::connect(close_, &QPushButton::clicked, this, &QWidget::close);
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+      auto* shortcut = new QShortcut(keys, this);
+      shortcut->setContext(Qt::WindowShortcut);
+      QObject::connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
+    PlaceButton();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QTextBrowser::resizeEvent(event);
+    PlaceButton();
+  }
+
+ private:
+  // The button stands in a strip below the text, right-aligned.
+  void PlaceButton() {
+    const QSize hint = close_->sizeHint().expandedTo(QSize(88, 0));
+    const int strip = hint.height() + 12;
+    setViewportMargins(0, 0, 0, strip);
+    close_->setGeometry(width() - hint.width() - 10, height() - strip + 6, hint.width(),
+                        hint.height());
+  }
+
+  QPushButton* close_;
+};
+
 QTextBrowser& MakeViewer() {
-  auto* viewer = new QTextBrowser();
+  auto* viewer = new HelpViewer();
   viewer->setObjectName("HelpViewer");
   viewer->setAttribute(Qt::WA_DeleteOnClose);
   viewer->setWindowTitle("Verbarium Help");

@@ -20,7 +20,7 @@ void InstallHelpKey(QWidget& window, const std::filesystem::path& folder, int to
 QString HelpAnchor(int topic);
 
 // The help viewer window while it is open, nullptr before the first help and after the
-// student closed it.
+// student closed it (with its Close button, Escape, Ctrl+W or the window manager).
 QTextBrowser* HelpViewerWindow();
 
 }  // namespace verbarium::ui

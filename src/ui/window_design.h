@@ -28,6 +28,9 @@ struct WindowDesign {
   bool fixed_size = false;
   // The help topic of F1.
   int help_topic = 0;
+  // False for a small dialog that stands beside another window: it keeps its designed
+  // size and its place whatever WindowMode says, and its resizes record no WindowMode.
+  bool follows_window_mode = true;
 
   constexpr QSize size() const { return TwipsSize(width_twips, height_twips); }
 };

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "base/settings.h"
@@ -89,6 +90,38 @@ QPoint KeepPanelInside(QPoint position, QSize area, QSize panel) {
   const int max_left = std::max(0, area.width() - panel.width());
   const int max_top = std::max(0, area.height() - panel.height());
   return QPoint(std::clamp(position.x(), 0, max_left), std::clamp(position.y(), 0, max_top));
+}
+
+QPoint PlaceBeside(const QRect& anchor, QSize size, const QRect& area, bool below_first,
+                   int gap) {
+  const auto clamp_x = [&](int x) {
+    return std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - size.width()));
+  };
+  const auto clamp_y = [&](int y) {
+    return std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+  };
+  const QPoint right(anchor.right() + 1 + gap, anchor.top());
+  const QPoint left(anchor.left() - gap - size.width(), anchor.top());
+  const QPoint below(anchor.left(), anchor.bottom() + 1 + gap);
+  const QPoint above(anchor.left(), anchor.top() - gap - size.height());
+  const std::array<QPoint, 4> side_first = {right, left, below, above};
+  const std::array<QPoint, 4> vertical_first = {below, above, right, left};
+  // The first place that fits the area whole; where none does, the one (moved into the
+  // area) that covers the least of the anchor.
+  QPoint best;
+  long long least = -1;
+  for (const QPoint& wanted : below_first ? vertical_first : side_first) {
+    const QPoint place(clamp_x(wanted.x()), clamp_y(wanted.y()));
+    const QRect overlap = QRect(place, size).intersected(anchor);
+    const long long covered =
+        overlap.isEmpty() ? 0 : static_cast<long long>(overlap.width()) * overlap.height();
+    if (covered == 0) return place;
+    if (least < 0 || covered < least) {
+      least = covered;
+      best = place;
+    }
+  }
+  return best;
 }
 
 void SetPanelFrame(QFrame& panel, FrameWidths widths) {

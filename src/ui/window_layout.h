@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include "ui/window_design.h"
@@ -23,6 +24,14 @@ QPoint NormalWindowPosition(QSize screen, QSize window);
 // Moves a panel position so that the whole panel lies inside `area` where it fits (its
 // top-left corner stays visible where it does not).
 QPoint KeepPanelInside(QPoint position, QSize area, QSize panel);
+
+// Where a window of `size` goes beside `anchor` inside `area` (all in screen pixels):
+// right of it, else left of it, else below, else above (below first with `below_first`),
+// level with the anchor's top (or left) edge; where it fits nowhere beside, the place
+// moved into the area that covers the least of the anchor. Always inside the area where
+// the window fits in it.
+QPoint PlaceBeside(const QRect& anchor, QSize size, const QRect& area, bool below_first = false,
+                   int gap = 8);
 
 // Gives a content panel its raised frame; both widths 0 take the frame away.
 void SetPanelFrame(QFrame& panel, FrameWidths widths);

@@ -12,6 +12,7 @@
 #include "app/delay_interval.h"
 #include "app/main_menu.h"
 #include "shell_test_folder.h"
+#include "ui/window_layout.h"
 
 using verbarium::base::AppState;
 using verbarium::app::DelayInterval;
@@ -22,11 +23,11 @@ using verbarium::testing::ShellFolder;
 namespace {
 
 struct Shell {
-  explicit Shell(int delay_factor = 2, const char* language = "English") {
+  explicit Shell(int delay_factor = 2, const char* language = "English", int window_mode = 0) {
     Settings settings;
     settings.DelayFactor = delay_factor;
     settings.InterfaceLanguage = language;
-    settings.WindowMode = 0;
+    settings.WindowMode = static_cast<std::int16_t>(window_mode);
     folder.WriteSettings(settings);
     state = std::make_unique<AppState>(folder.path());
     menu = std::make_unique<MainMenu>(*state);
@@ -176,17 +177,77 @@ class DelayIntervalTest : public QObject {
     QCOMPARE(shell.state->settings.DelayFactor, 0);
   }
 
-  void dummyIsPlacedByTheDialogsSize() {
+  // The pause window shows next to the dialog, where both are seen whole.
+  void dummyShowsNextToTheDialog() {
     Shell shell(2);
     DelayInterval& dialog = shell.OpenDialog();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     Click(dialog, "DelayTest");
-    const QSize screen = dialog.screen()->geometry().size();
-    const QSize size = dialog.frameGeometry().size();
-    QCOMPARE(dialog.dummy().pos(),
-             QPoint(int(screen.width() / 2.0 - size.width() / 2.15),
-                    int(screen.height() / 2.0 - size.height() / 7.0)));
+    const QRect beside = dialog.frameGeometry();
+    const QRect pause = dialog.dummy().frameGeometry();
+    QVERIFY(!pause.intersects(beside));
+    QVERIFY(dialog.screen()->availableGeometry().contains(pause));
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.dummy().isVisible(), 4000);
+  }
+
+  // Maximized, the layout rule would make the dialog cover the main window it is shown
+  // beside: it keeps its designed size and its place in both modes.
+  void keepsItsSizeBesideTheMainWindowInBothModes_data() {
+    QTest::addColumn<int>("mode");
+    QTest::newRow("normal") << 0;
+    QTest::newRow("maximized") << 2;
+  }
+  void keepsItsSizeBesideTheMainWindowInBothModes() {
+    QFETCH(int, mode);
+    Shell shell(2, "English", mode);
+    QVERIFY(QTest::qWaitForWindowExposed(shell.menu.get()));
+    QCOMPARE(shell.menu->isMaximized(), mode == 2);
+    DelayInterval& dialog = shell.OpenDialog();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(!dialog.isMaximized());
+    QCOMPARE(dialog.size(), DelayInterval::kDesign.size());
+    QVERIFY(shell.menu->isVisible());
+    QRect main = shell.menu->frameGeometry();
+    if (mode == 2) {
+      const QWidget* panel = shell.menu->findChild<QWidget*>("BigFrame");
+      main = QRect(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+    }
+    QCOMPARE(dialog.pos(), verbarium::ui::PlaceBeside(main, dialog.frameGeometry().size(),
+                                                      dialog.screen()->availableGeometry()));
+    QCOMPARE(shell.state->settings.WindowMode, std::int16_t(mode));
+    Click(dialog, "DelayCancel");
+    QCOMPARE(shell.state->settings.WindowMode, std::int16_t(mode));
+  }
+
+  // A keyboard user reaches the bar with Tab and moves it with the arrows, Page Up and
+  // Page Down, Home and End.
+  void theBarAnswersTheKeyboard() {
+    Shell shell(2);
+    DelayInterval& dialog = shell.OpenDialog();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QScrollBar& bar = Bar(dialog);
+    QTRY_COMPARE(QApplication::focusWidget(), &bar);
+    const struct {
+      Qt::Key key;
+      int value;
+    } steps[] = {{Qt::Key_Right, 21}, {Qt::Key_Right, 22}, {Qt::Key_Left, 21},
+                 {Qt::Key_PageUp, 26}, {Qt::Key_PageDown, 21}, {Qt::Key_End, 100},
+                 {Qt::Key_Left, 99}, {Qt::Key_Home, 1}, {Qt::Key_Up, 2}, {Qt::Key_Down, 1}};
+    for (const auto& step : steps) {
+      QTest::keyClick(QApplication::focusWidget(), step.key);
+      QVERIFY2(bar.value() == step.value,
+               qPrintable(QString("key %1: %2").arg(step.key, 0, 16).arg(bar.value())));
+    }
+    QCOMPARE(ShownDelay(dialog), QString("0.1 seconds"));
+    // Round the buttons and back to the bar.
+    for (const char* next : {"DelayTest", "DelayOK", "DelayCancel"}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget()->objectName(), QString(next));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &bar);
+    QCOMPARE(bar.accessibleDescription(), QString("0.1 seconds"));
+    QCOMPARE(bar.accessibleName(), QString("Set Delay Factor"));
   }
 
   void captionsByLanguage_data() {

@@ -128,6 +128,34 @@ class WindowGeometryTest : public QObject {
     QCOMPARE(verbarium::ui::KeepPanelInside(position, area, panel), expected);
   }
 
+  // A small dialog beside another window: right, left, below, above, on a 1024 x 768
+  // area; where nothing fits, the place that covers the least.
+  void placeBeside_data() {
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("below_first");
+    QTest::addColumn<QPoint>("expected");
+    const QSize dialog(340, 140);
+    QTest::newRow("right") << QRect(100, 100, 400, 300) << dialog << false << QPoint(508, 100);
+    QTest::newRow("left") << QRect(600, 100, 400, 300) << dialog << false << QPoint(252, 100);
+    QTest::newRow("below a centred panel") << QRect(280, 170, 464, 374) << dialog << false
+                                           << QPoint(280, 552);
+    QTest::newRow("below first") << QRect(100, 100, 340, 140) << QSize(300, 200) << true
+                                 << QPoint(100, 248);
+    QTest::newRow("right, lifted into the area") << QRect(100, 680, 300, 80) << dialog << false
+                                                 << QPoint(408, 628);
+    QTest::newRow("nowhere beside") << QRect(0, 0, 1024, 768) << dialog << false
+                                    << QPoint(684, 0);
+  }
+  void placeBeside() {
+    QFETCH(QRect, anchor);
+    QFETCH(QSize, size);
+    QFETCH(bool, below_first);
+    QFETCH(QPoint, expected);
+    QCOMPARE(verbarium::ui::PlaceBeside(anchor, size, QRect(0, 0, 1024, 768), below_first),
+             expected);
+  }
+
   void layoutStepForEachWindowMode() {
     verbarium::base::Settings settings;
     QWidget window;

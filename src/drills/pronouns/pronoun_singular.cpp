@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "base/app_state.h"
+#include "drills/accessible_names.h"
 #include "drills/drill_look.h"
 #include "drills/drill_resources.h"
 #include "drills/pronouns/pronoun_captions.h"
@@ -170,6 +171,12 @@ void PronounSingular::AskedBoxEntered(QLineEdit& box) {
 
 QWidget& PronounSingular::Chooser() { return exercise_.LoadChooser(); }
 
+QString PronounSingular::BoxAccessibleName(int index) const {
+  if (!drill_) return {};
+  return ui::ToQt(PronounBoxName(drill_->PronounGroupBase(), index % 3, index / 3,
+                                 drill_->PronounPage(), accessible_column()));
+}
+
 void PronounSingular::BeforeRightPause() { MarkAnswered(); }
 
 void PronounSingular::AfterRightPause() {
@@ -181,6 +188,7 @@ void PronounSingular::AfterRightPause() {
       EmptyBoxes();
       ResetBoxes();
       ShowPage();
+      NameControls();
       break;
     case PronounDrill::Next::kNextBox:
       break;

@@ -44,6 +44,8 @@ class PronounSingular : public DrillWindow {
   void LaidOut() override;
   void AskedBoxEntered(QLineEdit& box) override;
   QWidget& Chooser() override;
+  // "genitive singular, masculine": the case and number of the page, and the column.
+  QString BoxAccessibleName(int index) const override;
 
  private:
   Controls BuildControls();

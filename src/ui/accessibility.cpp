@@ -1,0 +1,190 @@
+#include "ui/accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QWidget>
+
+namespace verbarium::ui {
+
+namespace {
+
+constexpr const char* kHiddenProperty = "verbariumA11yHidden";
+constexpr const char* kFiltersProperty = "verbariumA11yFilters";
+constexpr const char* kPressableProperty = "verbariumA11yPressable";
+constexpr const char* kAlertProperty = "verbariumA11yAlert";
+
+bool Has(const QObject& object, const char* property) {
+  return object.property(property).toBool();
+}
+
+// The accessible children of `widget` as Qt lists them (widgets that are no windows),
+// less the hidden ones.
+QList<QWidget*> ShownChildren(const QWidget& widget) {
+  QList<QWidget*> children;
+  for (QObject* object : widget.children()) {
+    auto* child = qobject_cast<QWidget*>(object);
+    if (child == nullptr || child->isWindow() || Has(*child, kHiddenProperty)) continue;
+    children.append(child);
+  }
+  return children;
+}
+
+// A container that leaves its hidden children out.
+class FilteringContainer : public QAccessibleWidget {
+ public:
+  explicit FilteringContainer(QWidget* widget)
+      : QAccessibleWidget(widget, qobject_cast<QGroupBox*>(widget) != nullptr
+                                      ? QAccessible::Grouping
+                                      : QAccessible::Pane) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+      if (auto* group = qobject_cast<QGroupBox*>(widget())) return group->title();
+    }
+    return QAccessibleWidget::text(t);
+  }
+
+  int childCount() const override { return static_cast<int>(ShownChildren(*widget()).size()); }
+
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> children = ShownChildren(*widget());
+    if (index < 0 || index >= children.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(children[index]);
+  }
+
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr) return -1;
+    auto* object = qobject_cast<QWidget*>(child->object());
+    return object != nullptr ? static_cast<int>(ShownChildren(*widget()).indexOf(object)) : -1;
+  }
+};
+
+// Holds the press of a pressable label.
+class PressHandler : public QObject {
+ public:
+  PressHandler(QLabel& label, std::function<void()> press)
+      : QObject(&label), press_(std::move(press)) {
+    setObjectName("verbariumPressHandler");
+  }
+  void Press() const {
+    if (press_) press_();
+  }
+
+ private:
+  std::function<void()> press_;
+};
+
+class PressableLabel : public QAccessibleWidget {
+ public:
+  explicit PressableLabel(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Button) {}
+
+  QString text(QAccessible::Text t) const override {
+    QString text = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && text.isEmpty()) {
+      if (auto* label = qobject_cast<QLabel*>(widget())) text = label->text().remove('&').trimmed();
+    }
+    return text;
+  }
+
+  QStringList actionNames() const override { return {pressAction()}; }
+
+  void doAction(const QString& action) override {
+    if (action != pressAction()) return;
+    if (auto* handler = widget()->findChild<PressHandler*>("verbariumPressHandler",
+                                                           Qt::FindDirectChildrenOnly)) {
+      // Not from inside the bus call: the press may pause.
+      QPointer<PressHandler> guard = handler;
+      QMetaObject::invokeMethod(
+          handler, [guard] {
+            if (guard) guard->Press();
+          },
+          Qt::QueuedConnection);
+    }
+  }
+
+  QStringList keyBindingsForAction(const QString& action) const override {
+    if (action != pressAction()) return {};
+    auto* label = qobject_cast<QLabel*>(widget());
+    if (label == nullptr) return {};
+    const qsizetype amp = label->text().indexOf('&');
+    if (amp < 0 || amp + 1 >= label->text().size()) return {};
+    return {QStringLiteral("Alt+") + label->text().at(amp + 1)};
+  }
+};
+
+class AlertWindow : public QAccessibleWidget {
+ public:
+  explicit AlertWindow(QWidget* widget) : QAccessibleWidget(widget, QAccessible::AlertMessage) {}
+
+  QString text(QAccessible::Text t) const override {
+    QString text = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && text.isEmpty()) {
+      if (auto* label = widget()->findChild<QLabel*>()) text = label->text();
+    }
+    return text;
+  }
+};
+
+QAccessibleInterface* Factory(const QString& /*class_name*/, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (widget == nullptr) return nullptr;
+  if (Has(*widget, kPressableProperty)) return new PressableLabel(widget);
+  if (Has(*widget, kAlertProperty)) return new AlertWindow(widget);
+  if (Has(*widget, kFiltersProperty)) return new FilteringContainer(widget);
+  return nullptr;
+}
+
+void EnsureFactory() {
+  static const bool installed = (QAccessible::installFactory(&Factory), true);
+  (void)installed;
+}
+
+// Forgets the interface Qt may already have made for `object`, so that the next query
+// goes through the factory.
+void Renew(QObject& object) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&object);
+  if (iface == nullptr) return;
+  const bool ours = dynamic_cast<FilteringContainer*>(iface) != nullptr ||
+                    dynamic_cast<PressableLabel*>(iface) != nullptr ||
+                    dynamic_cast<AlertWindow*>(iface) != nullptr;
+  if (!ours) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+}  // namespace
+
+void HideFromAccessibility(QWidget& widget) {
+  EnsureFactory();
+  widget.setProperty(kHiddenProperty, true);
+  QWidget* parent = widget.parentWidget();
+  if (parent == nullptr || Has(*parent, kFiltersProperty)) return;
+  parent->setProperty(kFiltersProperty, true);
+  Renew(*parent);
+}
+
+bool IsHiddenFromAccessibility(const QWidget& widget) { return Has(widget, kHiddenProperty); }
+
+void MakePressable(QLabel& label, std::function<void()> press) {
+  EnsureFactory();
+  new PressHandler(label, std::move(press));
+  label.setProperty(kPressableProperty, true);
+  Renew(label);
+}
+
+void MarkAsAlert(QWidget& window) {
+  EnsureFactory();
+  window.setProperty(kAlertProperty, true);
+  Renew(window);
+}
+
+void SetAccessibleText(QWidget& widget, const QString& name, const QString& description) {
+  if (widget.accessibleName() != name) widget.setAccessibleName(name);
+  if (!description.isEmpty() && widget.accessibleDescription() != description) {
+    widget.setAccessibleDescription(description);
+  }
+}
+
+}  // namespace verbarium::ui
