@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Runs drills_a11y_test.py against the real program in a session of its own: a virtual
+# X server, a window manager, a session bus and the accessibility bus. Skips (77) when
+# the packages it needs are missing; scripts/setup installs them.
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+
+missing=()
+for tool in Xvfb openbox xdotool dbus-run-session; do
+  command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+done
+[ -x /usr/libexec/at-spi-bus-launcher ] || missing+=(at-spi2-core)
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || missing+=(python3-pyatspi)
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "skipped: missing ${missing[*]} (scripts/setup installs them)"
+  exit 77
+fi
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display of its own: Xvfb picks a free number and writes it to the pipe.
+exec 3<> <(:)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display=
+for _ in $(seq 1 100); do
+  if read -r -t 0.1 display <&3 && [ -n "$display" ]; then break; fi
+done
+exec 3<&-
+[ -n "$display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+
+export DISPLAY=":$display"
+export XDG_RUNTIME_DIR="$work"
+export HOME="$work"
+unset VERBARIUM_HOME
+# The session: a window manager, then the test with the accessibility bus started on it.
+timeout 280 dbus-run-session -- bash -c '
+  openbox >"$1/openbox.log" 2>&1 &
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$1/atspi.log" 2>&1 &
+  sleep 0.5
+  /usr/bin/python3 "$2/drills_a11y_test.py" "$3"
+  status=$?
+  kill %1 %2 2>/dev/null
+  exit $status
+' bash "$work" "$here" "$program" 2> >(grep -v "fd limit" >&2)
