@@ -142,10 +142,9 @@ void EnsureFactory() {
   (void)installed;
 }
 
-// Forgets the interface Qt may already have made for `object`, so that the next query
-// goes through the factory.
+// Forgets the interface Qt may already have made for `object` (an accessibility event
+// of its construction makes one), so that the next query goes through the factory.
 void Renew(QObject& object) {
-  if (!QAccessible::isActive()) return;
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&object);
   if (iface == nullptr) return;
   const bool ours = dynamic_cast<FilteringContainer*>(iface) != nullptr ||
