@@ -179,6 +179,9 @@ DelayInterval::DelayInterval(base::AppState& state, QWidget* main_window)
   connect(DelayCancel, &QPushButton::clicked, this, &DelayInterval::reject);
   connect(DelayTest, &QPushButton::clicked, this, [this] { dummy_->StartPause(); });
 
+  // The bar draws no focus of its own: its display shows a heavier frame while the bar
+  // has the keyboard.
+  DelayScroll->installEventFilter(this);
   setTabOrder(DelayScroll, DelayTest);
   setTabOrder(DelayTest, DelayOK);
   setTabOrder(DelayOK, DelayCancel);
@@ -216,6 +219,14 @@ void DelayInterval::ShowScrollValue(int tenths) {
   DelayDisplay->setText(text);
   // A screen reader reads the seconds, not the bar's tenths.
   DelayScroll->setAccessibleDescription(text);
+}
+
+bool DelayInterval::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == DelayScroll &&
+      (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+    DelayDisplay->setLineWidth(event->type() == QEvent::FocusIn ? 2 : 1);
+  }
+  return DesignedWindow::eventFilter(watched, event);
 }
 
 void DelayInterval::accept() {

@@ -79,6 +79,7 @@ class DelayInterval : public ui::DesignedWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ShowScrollValue(int tenths);

@@ -47,4 +47,6 @@ void ListChooser::closeEvent(QCloseEvent* event) {
 
 void ListChooser::reject() { Cancel(); }
 
+void ListChooser::CaptionsSet() { list_->setAccessibleName(windowTitle()); }
+
 }  // namespace verbarium::drills

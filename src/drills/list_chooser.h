@@ -50,6 +50,8 @@ class ListChooser : public ui::DesignedWindow {
 
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
+  // The list is named by the window's title ("Choose a Declension") for screen readers.
+  void CaptionsSet() override;
 
  private:
   Session& session_;

@@ -47,12 +47,13 @@ class HelpViewer : public QTextBrowser {
   }
 
  private:
-  // The button stands in a strip below the text, right-aligned.
+  // The button stands in a strip below the text, at the text's right edge.
   void PlaceButton() {
     const QSize hint = close_->sizeHint().expandedTo(QSize(88, 0));
     const int strip = hint.height() + 12;
     setViewportMargins(0, 0, 0, strip);
-    close_->setGeometry(width() - hint.width() - 10, height() - strip + 6, hint.width(),
+    const QRect text = viewport()->geometry();
+    close_->setGeometry(text.right() - hint.width() - 6, text.bottom() + 7, hint.width(),
                         hint.height());
   }
 

@@ -205,6 +205,9 @@ def run(proc):
     # The declension drill: Alt+N, Enter on the first class.
     key("alt+n")
     chooser = wait_for("the declension chooser", lambda: top_window(app, "Choose a Declension"))
+    lists = [o for o in walk(chooser) if o.getRole() == pyatspi.ROLE_LIST]
+    if [l.name for l in lists] != ["Choose a Declension"]:
+        fail("the chooser's list is named %s" % [l.name for l in lists])
     key("Return")
     drill = wait_for("the declension drill", lambda: top_window(app, "Nouns"))
     order = ["%s %s" % (CASES[c], NUMBERS[n]) for n in range(2) for c in CASE_ORDER]

@@ -21,10 +21,12 @@
 #include "drills/declension/declination_window.h"
 #include "drills/drill_resources.h"
 #include "drills/feedback.h"
+#include "drills/feedback_captions.h"
 #include "drills/pronouns/pronoun_chooser.h"
 #include "drills/pronouns/pronoun_exercise.h"
 #include "drills/pronouns/pronoun_singular.h"
 #include "drills/session.h"
+#include "ui/captions.h"
 #include "ui/help.h"
 
 using verbarium::base::AppState;
@@ -120,6 +122,8 @@ class AccessibilityTest : public QObject {
     QFETCH(QStringList, names);
     World world(qPrintable(language), qPrintable(order));
     Declination& drill = world.StartDeclension();
+    QCOMPARE(NameOf(world.declension.chooser()->DeclinationList()),
+             world.declension.chooser()->windowTitle());
     for (int slot = 0; slot < 10; ++slot) {
       QCOMPARE(NameOf(drill.DeclText(slot)), names[slot]);
       QVERIFY(!Interface(drill.DeclText(slot)).text(QAccessible::Description).isEmpty());
@@ -229,6 +233,28 @@ class AccessibilityTest : public QObject {
     QCOMPARE(Interface(window).role(), QAccessible::AlertMessage);
     QCOMPARE(NameOf(window), name);
     QTRY_VERIFY_WITH_TIMEOUT(!feedback.IsServing(), 4000);
+  }
+
+  // Every verdict word fits its window, as every window keeps its proportions at any
+  // scale factor.
+  void feedbackCaptionsFit() {
+    World world;
+    Feedback& feedback = world.services.feedback();
+    for (const char* language : {"English", "Spanish", "German", "French", "Latin"}) {
+      world.state.settings.InterfaceLanguage = language;
+      for (QWidget* window : {static_cast<QWidget*>(&feedback.bravo()),
+                              static_cast<QWidget*>(&feedback.wrong())}) {
+        verbarium::ui::ApplyCaptions(window == &feedback.bravo() ? kBravoCaptions : kWrongCaptions,
+                                     verbarium::base::LanguageOf(world.state.settings), *window);
+        QLabel& caption = *window->findChild<QLabel*>();
+        const int needed = caption.fontMetrics().horizontalAdvance(caption.text());
+        QVERIFY2(needed <= window->width(),
+                 qPrintable(QString("%1: %2 needs %3 of %4")
+                                .arg(language, caption.text())
+                                .arg(needed)
+                                .arg(window->width())));
+      }
+    }
   }
 
   // The declension banner names no case order.
