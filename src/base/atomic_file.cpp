@@ -54,6 +54,12 @@ void SetWriteFunctionForTesting(WriteFunction write) { g_write = write; }
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string* why) {
   fs::path target;
   if (!FinalTarget(path, &target, why)) return false;
+  // Only an ordinary file is ever replaced: never a folder, a pipe or a device.
+  std::error_code error_code;
+  const fs::file_status existing = fs::status(target, error_code);
+  if (fs::exists(existing) && !fs::is_regular_file(existing)) {
+    return Fail(why, fs::is_directory(existing) ? "it is a folder" : "it is not an ordinary file");
+  }
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
   const int fd = mkstemp(temp.data());

@@ -11,7 +11,8 @@ namespace verbarium::base {
 // Replaces `path` with `bytes` through a temporary file in the same folder, so that a
 // failure (full disk, read-only folder) leaves the previous file whole. When `path` is a
 // symbolic link, the link stays and its final target is replaced, atomically in the
-// target's folder (a link to nothing creates the target). Returns false on any failure,
+// target's folder (a link to nothing creates the target). Only an ordinary file is
+// replaced, never a folder, pipe or device. Returns false on any failure,
 // with nothing changed; `why`, when given, learns the cause.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* why = nullptr);
