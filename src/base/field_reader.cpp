@@ -29,7 +29,7 @@ FieldReader FieldReader::FromFile(const std::filesystem::path& path) {
     reader.failure_ = ReadFailure{1, "", error.reason, true, error.missing};
     return reader;
   }
-  return FieldReader(DecodeFileText(*bytes));
+  return FieldReader(DecodeWindows1252(*bytes));
 }
 
 FieldReader::FieldReader(std::string text) : text_(std::move(text)) {}

@@ -33,7 +33,7 @@ std::string QuotedValue(std::string_view utf8);
 // whole layout and ask once at the end.
 class FieldReader {
  public:
-  // Reads the file as Windows-1252 (or as UTF-8 after a byte order mark). A file that
+  // Reads the file as Windows-1252. A file that
   // cannot be read, for whatever cause, fails at line 1 with the reason "the file cannot
   // be opened" and the cause; it never throws.
   static FieldReader FromFile(const std::filesystem::path& path);

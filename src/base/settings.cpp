@@ -138,7 +138,7 @@ std::optional<std::string> FormatSettingsFile(const Settings& s, std::string* wh
     return std::nullopt;
   }
   // What a later start reads must be what was written; anything else is a failed save.
-  FieldReader reader(DecodeFileText(*bytes));
+  FieldReader reader(DecodeWindows1252(*bytes));
   Settings back;
   ReadSettingsFields(reader, back);
   if (reader.failed() || !reader.AtEnd() || !(back == s)) {

@@ -87,14 +87,6 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
-std::string DecodeFileText(std::string_view bytes) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (bytes.starts_with(kByteOrderMark) && IsValidUtf8(bytes.substr(kByteOrderMark.size()))) {
-    return std::string(bytes.substr(kByteOrderMark.size()));
-  }
-  return DecodeWindows1252(bytes);
-}
-
 std::optional<std::string> EncodeWindows1252(std::string_view utf8, EncodeFailure* failure) {
   std::string out;
   out.reserve(utf8.size());

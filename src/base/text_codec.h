@@ -11,11 +11,6 @@ std::string DecodeWindows1252(std::string_view bytes);
 
 bool IsValidUtf8(std::string_view text);
 
-// The text of a file the program reads: Windows-1252, except that a file which opens
-// with the UTF-8 byte order mark and is valid UTF-8 after it (saved by a modern editor)
-// is taken as UTF-8, without the mark.
-std::string DecodeFileText(std::string_view bytes);
-
 // Where a text cannot be held by Windows-1252.
 struct EncodeFailure {
   std::size_t offset = 0;  // byte offset of the offending character in the UTF-8 input

@@ -109,7 +109,7 @@ WriteResult FormatVocabList(const VocabList& list, std::string* bytes) {
     *bytes += *encoded;
   }
   // The cards a later read gives must be the cards written (a typed ">" reads as ",").
-  const VocabList back = ParseVocabList(base::DecodeFileText(*bytes));
+  const VocabList back = ParseVocabList(base::DecodeWindows1252(*bytes));
   for (std::size_t i = 0; i < list.size(); ++i) {
     const VocabRecord& r = list[i];
     const VocabRecord expected{Replace(r.Word, '>', ','), Replace(r.Translation, '>', ','),

@@ -162,18 +162,14 @@ TEST(FieldReader, QuotesALongBadValueCut) {
   EXPECT_EQ(QuotedValue(std::string(40, 'a')), "'" + std::string(40, 'a') + "'");
 }
 
-TEST(FieldReader, TakesAFileWithTheUtf8ByteOrderMarkAsUtf8) {
+TEST(FieldReader, ReadsAUtf8FileWithAByteOrderMarkAsWindows1252) {
+  // Files are Windows-1252; a UTF-8 one reads, mark and all, and never stops the program.
   TempFolder folder;
   folder.Write("a.lst", "\xEF\xBB\xBF" "caf\xC3\xA9,coffee,x\r\n");
   FieldReader reader = FieldReader::FromFile(folder / "a.lst");
   std::string word;
   ASSERT_TRUE(reader.ReadText("Word", &word));
-  EXPECT_EQ(word, "caf\u00E9");
-  // Not valid UTF-8 after the mark: Windows-1252, mark and all.
-  folder.Write("b.lst", "\xEF\xBB\xBF" "caf\xE9\r\n");
-  FieldReader legacy = FieldReader::FromFile(folder / "b.lst");
-  ASSERT_TRUE(legacy.ReadText("Word", &word));
-  EXPECT_EQ(word, "\u00EF\u00BB\u00BF" "caf\u00E9");
+  EXPECT_EQ(word, "\u00EF\u00BB\u00BF" "caf\u00C3\u00A9");
 }
 
 TEST(TextCodec, RefusesEveryInputThatIsNotValidUtf8) {
