@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,10 +16,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-WriteFunction g_write = nullptr;
+DiskFaults g_faults;
 
-ssize_t WriteSome(int fd, const void* data, std::size_t size) {
-  return g_write != nullptr ? g_write(fd, data, size) : ::write(fd, data, size);
+// write(2), through the faults a test has set. `written` is what is on disk already.
+ssize_t WriteSome(int fd, const void* data, std::size_t size, std::size_t written) {
+  if (g_faults.write_error != 0) {
+    if (written >= g_faults.bytes_before_error) {
+      errno = g_faults.write_error;
+      return -1;
+    }
+    size = std::min(size, g_faults.bytes_before_error - written);
+  }
+  return ::write(fd, data, size);
 }
 
 bool Fail(std::string* why, std::string cause) {
@@ -49,7 +58,7 @@ bool FinalTarget(const fs::path& path, fs::path* target, std::string* why) {
 
 }  // namespace
 
-void SetWriteFunctionForTesting(WriteFunction write) { g_write = write; }
+void SetDiskFaultsForTesting(const DiskFaults& faults) { g_faults = faults; }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string* why) {
   fs::path target;
@@ -62,12 +71,13 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::stri
   }
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  if (g_faults.create_error != 0) return Fail(why, std::strerror(g_faults.create_error));
   const int fd = mkstemp(temp.data());
   if (fd < 0) return Fail(why, std::strerror(errno));
   int error = 0;
   std::size_t written = 0;
   while (error == 0 && written < bytes.size()) {
-    const ssize_t n = WriteSome(fd, bytes.data() + written, bytes.size() - written);
+    const ssize_t n = WriteSome(fd, bytes.data() + written, bytes.size() - written, written);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       error = errno;

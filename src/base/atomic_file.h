@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstddef>
 #include <filesystem>
 #include <string_view>
@@ -17,9 +15,15 @@ namespace verbarium::base {
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* why = nullptr);
 
-// The seam through which the writer puts bytes to disk, for tests that need a full disk:
-// a function with the contract of write(2). Null restores the real one. Tests only.
-using WriteFunction = ssize_t (*)(int fd, const void* data, std::size_t size);
-void SetWriteFunctionForTesting(WriteFunction write);
+// Tests only: makes the writer meet the faults of a real disk. `create_error` fails the
+// creation of the temporary file (a read-only folder, for a test that runs as root and
+// so is never refused by a folder's mode); `write_error` fails the writes once
+// `bytes_before_error` bytes are on disk (a full disk: ENOSPC). All zero: the real disk.
+struct DiskFaults {
+  int create_error = 0;
+  int write_error = 0;
+  std::size_t bytes_before_error = 0;
+};
+void SetDiskFaultsForTesting(const DiskFaults& faults);
 
 }  // namespace verbarium::base

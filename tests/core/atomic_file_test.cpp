@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "temp_folder.h"
@@ -52,9 +53,17 @@ TEST(WriteFileAtomically, FailsWithACauseAndChangesNothing) {
     EXPECT_FALSE(WriteFileAtomically(folder / name, "x", &why)) << name;
     EXPECT_NE(why.find(cause), std::string::npos) << name << ": " << why;
   }
+  // A folder that refuses new files (the seam stands in for a mode that root ignores).
+  folder.Write("kept.ini", "old");
+  SetDiskFaultsForTesting({.create_error = EACCES});
+  std::string why;
+  EXPECT_FALSE(WriteFileAtomically(folder / "kept.ini", "new", &why));
+  SetDiskFaultsForTesting({});
+  EXPECT_EQ(why, "Permission denied");
+  EXPECT_EQ(folder.Read("kept.ini"), "old");
   EXPECT_TRUE(fs::is_directory(folder / "folder.ini"));
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 3);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 4);
 }
 
 }  // namespace

@@ -238,28 +238,15 @@ TEST(SaveSettingsFile, WritesThroughASymbolicLinkToItsTarget) {
   EXPECT_EQ(back.InterfaceLanguage, "Latin");
 }
 
-// The atomic writer's seam: a disk that takes 20 bytes and is then full.
-ssize_t FullAfterTwentyBytes(int fd, const void* data, std::size_t size) {
-  static thread_local std::size_t taken = 0;
-  if (size == 0) return 0;
-  if (taken >= 20) {
-    taken = 0;  // the next test's disk starts empty
-    errno = ENOSPC;
-    return -1;
-  }
-  const std::size_t n = std::min<std::size_t>(size, 20 - taken);
-  taken += n;
-  return ::write(fd, data, n);
-}
-
 TEST(SaveSettingsFile, AFullDiskIsAFailedSaveAndTheOldFileStays) {
   TempFolder folder;
   const std::string old_text = Join(IniLines());
   folder.Write("grammix.ini", old_text);
-  SetWriteFunctionForTesting(&FullAfterTwentyBytes);
+  // The atomic writer's seam: a disk that takes 20 bytes and is then full.
+  SetDiskFaultsForTesting({.write_error = ENOSPC, .bytes_before_error = 20});
   std::string why;
   const bool written = SaveSettingsFile(folder / "grammix.ini", Settings{}, &why);
-  SetWriteFunctionForTesting(nullptr);
+  SetDiskFaultsForTesting({});
   EXPECT_FALSE(written);
   EXPECT_EQ(why, std::strerror(ENOSPC));
   EXPECT_EQ(folder.Read("grammix.ini"), old_text);
