@@ -19,6 +19,7 @@
 #include <string>
 
 #include "app/main_menu.h"
+#include "app/working_folder.h"
 #include "base/app_state.h"
 #include "base/atomic_file.h"
 #include "shell_test_folder.h"
@@ -149,9 +150,17 @@ class BadFolderTest : public QObject {
     settings.SoundEffects = -1;
     folder.WriteSettings(settings);
     folder.Write("ll-vcab.lst", "amicus,friend> companion,from amo\r\n");
+    // The folder as a first start left it: the shipped files it lacked copied in.
+    QVERIFY(verbarium::app::PrepareWorkingFolder(folder.path(), VERBARIUM_STAGED_DATA_DIR).ok);
     c.make(folder);
     const Snapshot before = Take(folder);
 
+    // The start: the folder is prepared again (it holds every shipped name, so nothing is
+    // written), then the main window loads.
+    const verbarium::app::PreparedFolder prepared =
+        verbarium::app::PrepareWorkingFolder(folder.path(), VERBARIUM_STAGED_DATA_DIR);
+    QVERIFY2(prepared.ok, prepared.problem.c_str());
+    QVERIFY(prepared.copied.empty());
     auto state = std::make_unique<AppState>(folder.path());
     auto menu = std::make_unique<verbarium::app::MainMenu>(*state);
     int ended = 0;
