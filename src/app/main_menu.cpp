@@ -469,7 +469,7 @@ void MainMenu::ExitProgram() {
       QMessageBox::warning(this, "Verbarium",
                            ui::ToQt("Your settings could not be saved to " +
                                     std::string(base::kSettingsFileName) + " (" + why +
-                                    "), so it keeps the settings it had before."));
+                                    "); nothing was changed."));
     }
   }
   if (written && base::IsOn(settings.SoundEffects)) {
