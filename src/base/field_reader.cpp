@@ -111,10 +111,11 @@ bool FieldReader::ReadInteger(std::string_view field, Int* value) {
   Int parsed = 0;
   const auto [end, error] = std::from_chars(first, last, parsed);
   if (error != std::errc() || end != last || first == last) {
-    failure_ = ReadFailure{start_line, std::string(field),
-                           QuotedValue(text) + (error == std::errc::result_out_of_range && end == last
-                                                    ? " is out of range"
-                                                    : " is not a number")};
+    failure_ =
+        ReadFailure{start_line, std::string(field),
+                    QuotedValue(text) + (error == std::errc::result_out_of_range && end == last
+                                             ? " is out of range"
+                                             : " is not a number")};
     return false;
   }
   *value = parsed;

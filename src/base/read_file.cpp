@@ -51,8 +51,7 @@ class Descriptor {
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
-                                         FileReadError* error) {
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, FileReadError* error) {
   // O_NONBLOCK: opening a named pipe must not wait for a writer.
   const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (file.get() < 0) {

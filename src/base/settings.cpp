@@ -6,9 +6,7 @@
 
 namespace verbarium::base {
 
-Language LanguageOf(const Settings& settings) {
-  return ParseLanguage(settings.InterfaceLanguage);
-}
+Language LanguageOf(const Settings& settings) { return ParseLanguage(settings.InterfaceLanguage); }
 
 CaseOrder CaseOrderOf(const Settings& settings) {
   return settings.CaseOrder == "NAGDAb" ? CaseOrder::kNAGDAb : CaseOrder::kNGDAAb;
@@ -53,7 +51,8 @@ void ReadSettingsFields(FieldReader& reader, Settings& settings) {
   reader.ReadInt16("WindowMode", &settings.WindowMode);
   reader.ReadInt16("SaveCurrentSettings", &settings.SaveCurrentSettings);
   for (std::size_t i = 0; i < settings.IncludedConjugations.size(); ++i) {
-    reader.ReadInt16("IncludedConjugations " + std::to_string(i), &settings.IncludedConjugations[i]);
+    reader.ReadInt16("IncludedConjugations " + std::to_string(i),
+                     &settings.IncludedConjugations[i]);
   }
   for (std::size_t i = 0; i < settings.IncludedTenses.size(); ++i) {
     reader.ReadInt16("IncludedTenses " + std::to_string(i), &settings.IncludedTenses[i]);
@@ -62,9 +61,9 @@ void ReadSettingsFields(FieldReader& reader, Settings& settings) {
 
 // A text value as written, or nothing when no writing of it reads back the same.
 std::optional<std::string> WrittenText(const std::string& value) {
-  const bool bare = value.find_first_of(",\r\n") == std::string::npos &&
-                    (value.empty() || (value.front() != ' ' && value.front() != '"' &&
-                                       value.back() != ' '));
+  const bool bare =
+      value.find_first_of(",\r\n") == std::string::npos &&
+      (value.empty() || (value.front() != ' ' && value.front() != '"' && value.back() != ' '));
   if (bare) return value;
   if (value.find('"') != std::string::npos) return std::nullopt;
   return '"' + value + '"';

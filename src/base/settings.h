@@ -75,8 +75,7 @@ bool LoadSettingsText(FieldReader& reader, Settings& settings, ReadFailure* fail
 // break or a space at either end, or opens with a double quote. Returns nothing when the
 // file could not be read back as these settings (a value that needs quotes but holds a
 // double quote, a character outside Windows-1252); `why` then names the value.
-std::optional<std::string> FormatSettingsFile(const Settings& settings,
-                                              std::string* why = nullptr);
+std::optional<std::string> FormatSettingsFile(const Settings& settings, std::string* why = nullptr);
 
 // Writes grammix.ini atomically; false when it could not be written or would not read
 // back as these settings, and then the old file stays as it was. `why`, when given,

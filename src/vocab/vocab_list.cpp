@@ -40,8 +40,8 @@ std::string Unstorable(const std::string& field) {
 WriteResult Refused(std::size_t index, const VocabRecord& r, const std::string& what) {
   WriteResult result;
   result.bad_record = index + 1;
-  result.message = "Card " + std::to_string(index + 1) + " (" + r.Word + ") " + what +
-                   "; nothing was saved.";
+  result.message =
+      "Card " + std::to_string(index + 1) + " (" + r.Word + ") " + what + "; nothing was saved.";
   return result;
 }
 
@@ -86,8 +86,7 @@ WriteResult FormatVocabList(const VocabList& list, std::string* bytes) {
     const VocabRecord& r = list[i];
     if (i >= kVocabCapacity) {
       return Refused(i, r,
-                     "is past the " + std::to_string(kVocabCapacity) +
-                         " cards a list file holds");
+                     "is past the " + std::to_string(kVocabCapacity) + " cards a list file holds");
     }
     for (const std::string* field : {&r.Word, &r.Translation, &r.Hint}) {
       const std::string problem = Unstorable(*field);
@@ -100,9 +99,8 @@ WriteResult FormatVocabList(const VocabList& list, std::string* bytes) {
     base::EncodeFailure failure;
     const auto encoded = base::EncodeWindows1252(line, &failure);
     if (!encoded) {
-      WriteResult result = Refused(i, r,
-                                   "holds the character " + failure.character +
-                                       ", which a list file cannot store");
+      WriteResult result = Refused(
+          i, r, "holds the character " + failure.character + ", which a list file cannot store");
       result.bad_character = failure.character;
       return result;
     }

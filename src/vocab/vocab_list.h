@@ -36,7 +36,7 @@ struct WriteResult {
   // file itself could not be written.
   std::size_t bad_record = 0;
   std::string bad_character;  // when the record holds a character outside Windows-1252
-  std::string message;  // one plain English sentence for the caller to show
+  std::string message;        // one plain English sentence for the caller to show
 };
 
 // Writes each record as Word,Translation,Hint CR LF with "," turned into ">", replacing

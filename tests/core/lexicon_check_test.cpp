@@ -29,7 +29,8 @@ CheckRun RunCheck(const std::filesystem::path& folder) {
   if (pipe == nullptr) return run;
   std::array<char, 4096> buffer{};
   std::size_t n = 0;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+    run.out.append(buffer.data(), n);
   const int status = pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
@@ -64,7 +65,8 @@ TEST(LexiconCheck, AFileThatCannotBeReadIsReportedAsUnreadable) {
       EXPECT_NE(run.out.find(std::string(c.file) + ": the file cannot be opened (" + kind.cause +
                              ")" + c.consequence + "\n"),
                 std::string::npos)
-          << what << "\n" << run.out;
+          << what << "\n"
+          << run.out;
     }
   }
 }
@@ -83,8 +85,8 @@ TEST(LexiconCheck, CutsALongValueAndEscapesWhatATerminalShouldNotGetRaw) {
   TempFolder folder;
   CopyShipped(folder);
   folder.Write("verbs.cfg", "Verbs\r\n" + std::string(5'000'000, '9') + "x\r\n");
-  std::string settings = CrLf({"6", "0", "0", "2", "Eng\x81l\x8D\x8F\x90\x9D\x1B[2J", "NGDAAb",
-                               "Sequential", "2", "-1"});
+  std::string settings = CrLf(
+      {"6", "0", "0", "2", "Eng\x81l\x8D\x8F\x90\x9D\x1B[2J", "NGDAAb", "Sequential", "2", "-1"});
   for (int i = 0; i < 29; ++i) settings += "0\r\n";
   folder.Write("grammix.ini", settings);
   const CheckRun run = RunCheck(folder.path());

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Lexicon shown;
   base::FieldReader shown_reader(text);
-  const base::LexiconReadResult shown_failure = base::ReadNounLexiconText(shown_reader, true, shown);
+  const base::LexiconReadResult shown_failure =
+      base::ReadNounLexiconText(shown_reader, true, shown);
   if (shown_failure) {
     FUZZ_CHECK(shown_failure->line >= 1);
     FUZZ_CHECK(shown_failure->reason.size() < 400);

@@ -106,9 +106,9 @@ void CheckDeclension(const paradigm::DeclensionTables& tables, const base::Lexic
 void CheckConjugation(const paradigm::ConjugationTables& tables, const base::Lexicon& lexicon,
                       std::string_view mark, const std::vector<double>& draws) {
   std::size_t next_draw = 0;
-  for (int c : {paradigm::kFirstConjugation, paradigm::kSecondConjugation,
-                paradigm::kThirdConjugation, paradigm::kThirdIoConjugation,
-                paradigm::kFourthConjugation}) {
+  for (int c :
+       {paradigm::kFirstConjugation, paradigm::kSecondConjugation, paradigm::kThirdConjugation,
+        paradigm::kThirdIoConjugation, paradigm::kFourthConjugation}) {
     const base::VerbClass group = *paradigm::LexiconGroupOf(c);
     const int count = std::clamp<int>(lexicon.Count(group), 0, base::Lexicon::kVerbCapacity);
     int position = 1;
@@ -246,10 +246,11 @@ void DrillPronouns(const paradigm::PronounTables& tables, Controls& controls,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input = fuzz::Bytes(data, size);
   const std::size_t first = std::min(input.find('\0'), input.size());
-  const std::size_t second = std::min(input.find('\0', std::min(first + 1, input.size())), input.size());
+  const std::size_t second =
+      std::min(input.find('\0', std::min(first + 1, input.size())), input.size());
   const std::string_view verbs = input.substr(0, first);
-  const std::string_view nouns = input.substr(std::min(first + 1, input.size()),
-                                              second - std::min(first + 1, input.size()));
+  const std::string_view nouns =
+      input.substr(std::min(first + 1, input.size()), second - std::min(first + 1, input.size()));
   Controls controls(input.substr(std::min(second + 1, input.size())));
 
   base::Settings settings;
@@ -258,10 +259,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   base::SetCaseOrder(settings, (options & 2) ? base::CaseOrder::kNAGDAb : base::CaseOrder::kNGDAAb);
   base::SetDrillOrder(settings,
                       (options & 4) ? base::DrillOrder::kRandom : base::DrillOrder::kSequential);
-  constexpr base::Language kLanguages[] = {
-      base::Language::English, base::Language::French, base::Language::Italian,
-      base::Language::Latin,   base::Language::German, base::Language::Spanish,
-      base::Language::Unknown};
+  constexpr base::Language kLanguages[] = {base::Language::English, base::Language::French,
+                                           base::Language::Italian, base::Language::Latin,
+                                           base::Language::German,  base::Language::Spanish,
+                                           base::Language::Unknown};
   const base::Language language = kLanguages[(options >> 3) % 7];
   // The quizzes build with marks whatever the setting.
   const std::string mark = (options & 0x80) ? ":" : base::VowelMarkFor(settings);
@@ -301,8 +302,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckConjugation(conjugation, lexicon, mark, draws);
     paradigm::BuildIrregularVerbs(conjugation, language, mark);
     paradigm::BuildGrammarLabels(conjugation, language, asked_conjugation, asked_tense);
-    paradigm::VerbGlossCaption(conjugation, language, asked_conjugation, asked_tense,
-                               asked_person);
+    paradigm::VerbGlossCaption(conjugation, language, asked_conjugation, asked_tense, asked_person);
     for (int c = 1; c <= paradigm::kFerre && round == 0; ++c) {
       for (int t = 1; t <= paradigm::kTenseCount; ++t) {
         for (int p = 0; p < paradigm::kPersonCount; ++p) {

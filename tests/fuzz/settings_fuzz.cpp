@@ -13,9 +13,9 @@ namespace {
 // A text value that needs quotes (comma, line break, edge space, leading quote) but holds
 // a double quote cannot be written; nor can a character outside Windows-1252.
 bool Storable(const std::string& value) {
-  const bool needs_quotes = value.find_first_of(",\r\n") != std::string::npos ||
-                            (!value.empty() && (value.front() == ' ' || value.front() == '"' ||
-                                                value.back() == ' '));
+  const bool needs_quotes =
+      value.find_first_of(",\r\n") != std::string::npos ||
+      (!value.empty() && (value.front() == ' ' || value.front() == '"' || value.back() == ' '));
   return (!needs_quotes || value.find('"') == std::string::npos) &&
          base::EncodeWindows1252(value).has_value();
 }

@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   Lexicon shown;
   base::FieldReader shown_reader(text);
-  const base::LexiconReadResult shown_failure = base::ReadVerbLexiconText(shown_reader, true, shown);
+  const base::LexiconReadResult shown_failure =
+      base::ReadVerbLexiconText(shown_reader, true, shown);
   CheckFailure(shown_failure, text);
 
   Lexicon hidden;
@@ -55,9 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    s.EnglPresent.empty() && s.EnglPresentParticiple.empty());
         continue;
       }
-      for (auto [marked, stripped] : {std::pair{s.PresentStem, h.PresentStem},
-                                      std::pair{s.ParticipleStem, h.ParticipleStem},
-                                      std::pair{s.PerfectStem, h.PerfectStem}}) {
+      for (auto [marked, stripped] :
+           {std::pair{s.PresentStem, h.PresentStem}, std::pair{s.ParticipleStem, h.ParticipleStem},
+            std::pair{s.PerfectStem, h.PerfectStem}}) {
         base::StripOutColons(marked, false);
         FUZZ_CHECK(marked == stripped);
       }

@@ -1,14 +1,14 @@
 // The program starts from damaged and unusual working folders, and leaves every file it
 // does not save byte for byte as it was. A save that fails is told to the student and
 // leaves the old settings file.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -87,25 +87,37 @@ const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
       {"verbs.cfg a folder", [](const ShellFolder& f) { MakeFolder(f, "verbs.cfg"); }, false, {}},
       {"nouns.cfg a folder", [](const ShellFolder& f) { MakeFolder(f, "nouns.cfg"); }, false, {}},
-      {"grammix.ini a folder", [](const ShellFolder& f) { MakeFolder(f, "grammix.ini"); }, true,
+      {"grammix.ini a folder",
+       [](const ShellFolder& f) { MakeFolder(f, "grammix.ini"); },
+       true,
        {}},
-      {"ll-vcab.lst a folder", [](const ShellFolder& f) { MakeFolder(f, "ll-vcab.lst"); }, false,
+      {"ll-vcab.lst a folder",
+       [](const ShellFolder& f) { MakeFolder(f, "ll-vcab.lst"); },
+       false,
        {}},
-      {"AULOS2.WAV a folder", [](const ShellFolder& f) { MakeFolder(f, "AULOS2.WAV"); }, false,
-       {}},
+      {"AULOS2.WAV a folder", [](const ShellFolder& f) { MakeFolder(f, "AULOS2.WAV"); }, false, {}},
       {"verbs.cfg a link loop", [](const ShellFolder& f) { MakeLoop(f, "verbs.cfg"); }, false, {}},
-      {"grammix.ini a link loop", [](const ShellFolder& f) { MakeLoop(f, "grammix.ini"); }, true,
+      {"grammix.ini a link loop",
+       [](const ShellFolder& f) { MakeLoop(f, "grammix.ini"); },
+       true,
        {}},
       // Root is refused by no folder's mode; the writer's seam refuses for it.
       {"read-only folder",
-       [](const ShellFolder& f) { ::chmod(f.path().c_str(), 0555); }, true,
+       [](const ShellFolder& f) { ::chmod(f.path().c_str(), 0555); },
+       true,
        {.create_error = ::geteuid() == 0 ? EACCES : 0}},
-      {"full disk at the exit save", [](const ShellFolder&) {}, true,
+      {"full disk at the exit save",
+       [](const ShellFolder&) {},
+       true,
        {.write_error = ENOSPC, .bytes_before_error = 10}},
-      {"verbs.cfg 200 MB on one line", [](const ShellFolder& f) { MakeOneLine(f, "verbs.cfg"); },
-       false, {}},
+      {"verbs.cfg 200 MB on one line",
+       [](const ShellFolder& f) { MakeOneLine(f, "verbs.cfg"); },
+       false,
+       {}},
       {"grammix.ini 200 MB on one line",
-       [](const ShellFolder& f) { MakeOneLine(f, "grammix.ini"); }, false, {}},
+       [](const ShellFolder& f) { MakeOneLine(f, "grammix.ini"); },
+       false,
+       {}},
       {"undefined Windows-1252 bytes",
        [](const ShellFolder& f) {
          Prefix(f, "verbs.cfg", "\x81\x8D");
@@ -115,14 +127,16 @@ const std::vector<Case>& Cases() {
          ini.replace(ini.find("English"), 7, "Eng\x81\x8D\x8F\x90\x9Dlish");
          f.Write("grammix.ini", ini);
        },
-       false, {}},
+       false,
+       {}},
       {"UTF-8 with a byte order mark",
        [](const ShellFolder& f) {
          for (const char* name : {"verbs.cfg", "nouns.cfg", "grammix.ini", "ll-vcab.lst"}) {
            Prefix(f, name, "\xEF\xBB\xBF");
          }
        },
-       false, {}},
+       false,
+       {}},
   };
   return cases;
 }
@@ -189,9 +203,9 @@ class BadFolderTest : public QObject {
     if (c.save_fails) {
       QCOMPARE(told.size(), 1);
       const QString sentence = told.front();
-      QVERIFY2(sentence.contains("grammix.ini") && sentence.endsWith('.') &&
-                   sentence.count(". ") == 0,
-               qPrintable(sentence));
+      QVERIFY2(
+          sentence.contains("grammix.ini") && sentence.endsWith('.') && sentence.count(". ") == 0,
+          qPrintable(sentence));
     } else {
       QVERIFY2(told.isEmpty(), qPrintable(told.join(" | ")));
       Settings reread;

@@ -118,8 +118,8 @@ bool CheckList(const fs::path& path, std::ostream& out) {
       PrintLine(out, file,
                 "line " + std::to_string(i + 1) + " holds " + std::to_string(fields_on_line[i]) +
                     (fields_on_line[i] == 1 ? " field" : " fields") +
-                    " instead of 3, so every card after it is shifted; " +
-                    std::to_string(records) + " cards read");
+                    " instead of 3, so every card after it is shifted; " + std::to_string(records) +
+                    " cards read");
       return false;
     }
   }
