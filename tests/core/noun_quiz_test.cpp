@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "base/app_state.h"
 #include "base/lexicon.h"
 #include "base/random.h"
 #include "drills/noun_quiz/noun_quiz_drill.h"
@@ -23,28 +22,11 @@ using paradigm::DeclensionTables;
 using paradigm::kCaseSlots;
 using Decl = NounQuizDeclension;
 
-// Hands the draws on to another source, so that one scripted source serves the quiz's
-// own draws and the builder's.
-class ForwardRandom : public base::Random {
- public:
-  explicit ForwardRandom(base::Random& to) : to_(to) {}
-  double Next() override { return to_.Next(); }
-
- private:
-  base::Random& to_;
-};
-
 // Builds the tables as the quiz does: vowel length always marked, whatever the setting
 // left in the lexicon's stems.
 void BuildQuizTables(DeclensionTables& tables, const base::Lexicon& lexicon,
                      const std::string& language, base::Random& random) {
-  base::AppState state(".", std::make_unique<ForwardRandom>(random));
-  state.lexicon = lexicon;
-  state.settings.InterfaceLanguage = language;
-  state.VowelMark = ":";
-  state.declension = tables;
-  paradigm::BuildDeclensionTable(state);
-  tables = state.declension;
+  paradigm::BuildDeclensionTable(tables, lexicon, base::ParseLanguage(language), ":", random);
 }
 
 // One scripted value per class in build order, landing on `positions` (default 1).
