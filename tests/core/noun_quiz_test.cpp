@@ -62,9 +62,18 @@ base::Lexicon SmallLexicon(bool shown) {
   return lexicon;
 }
 
+base::Lexicon ShippedLexicon(bool shown) {
+  base::Lexicon lexicon;
+  EXPECT_FALSE(base::ReadNounLexicon(std::filesystem::path(VERBARIUM_SOURCE_DATA_DIR) / "nouns.cfg",
+                                     shown, lexicon));
+  return lexicon;
+}
+
 struct Quiz {
   explicit Quiz(bool shown, std::string language = "English")
-      : lexicon(SmallLexicon(shown)),
+      : Quiz(SmallLexicon(shown), std::move(language)) {}
+  Quiz(base::Lexicon words, std::string language)
+      : lexicon(std::move(words)),
         drill([this, language](
                   DeclensionTables& tables) { BuildQuizTables(tables, lexicon, language, random); },
               random) {}
@@ -157,6 +166,21 @@ TEST(NounQuizIdentification, ShowsTheGlossLineOfTheDrawnNoun) {
   EXPECT_EQ(quiz.drill.gloss_line(), "puella  (f) = girl");
 }
 
+TEST(NounQuizIdentification, TheSixthFifthDeclensionNounIsFacies) {
+  for (const char* language : {"English", "Spanish", "German", "Latin"}) {
+    Quiz quiz(ShippedLexicon(true), language);
+    quiz.Ask(7, 3, {{7, 6}});
+    EXPECT_EQ(quiz.drill.form(), "faciem");
+    EXPECT_EQ(quiz.drill.tables().NounForms[7][1], "facie:i:");
+    const std::map<std::string, std::string> lines = {{"English", "facies (f) = face"},
+                                                      {"Spanish", "facies (f) = cara"},
+                                                      {"German", "facies (f) = Gesicht"},
+                                                      {"Latin", "facies (f)"}};
+    EXPECT_EQ(quiz.drill.gloss_line(), lines.at(language));
+  }
+  EXPECT_EQ(Quiz(ShippedLexicon(true), "English").lexicon.Nouns[7][6].MainStem, "faci");
+}
+
 // The slots that share one form, typed from the endings with vowel length marked; every
 // slot not listed stands alone.
 const std::map<int, std::vector<std::set<int>>> kSharedForms = {
@@ -186,9 +210,7 @@ std::string SlotList(const NounQuizSlotFlags& flags) {
 
 TEST(NounQuizAnswerSlots, EveryShippedNounInBothVowelSettingsSharesTheFormsOfItsEndings) {
   for (const bool shown : {true, false}) {
-    base::Lexicon lexicon;
-    ASSERT_FALSE(base::ReadNounLexicon(
-        std::filesystem::path(VERBARIUM_SOURCE_DATA_DIR) / "nouns.cfg", shown, lexicon));
+    const base::Lexicon lexicon = ShippedLexicon(shown);
     for (int c = 1; c <= kNounQuizClasses; ++c) {
       for (int position = 1; position <= paradigm::NounDrawCount(lexicon, c); ++position) {
         if (!paradigm::IsAskedPosition(c, position)) continue;
