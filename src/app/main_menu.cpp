@@ -156,7 +156,7 @@ void MainMenu::BuildPanel() {
   Image1->setObjectName("Image1");
   Image1->setGeometry(SSPanel1->rect().adjusted(3, 3, -3, -3));
   Image1->setScaledContents(true);
-  Image1->setPixmap(ui::RenderArtwork("title.svg", Image1->size()));
+  ui::SetArtworkWhenShown(*Image1, "title.svg");
 
   // The title block to the right of the picture.
   const int right_left = SSPanel1->geometry().right() + 8;

@@ -231,7 +231,12 @@ class MainMenuTest : public QObject {
     QVERIFY(title->font().bold());
     QCOMPARE(title->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QVERIFY(QFontMetrics(title->font()).horizontalAdvance(title->text()) <= title->width());
-    QVERIFY(!shell.menu->findChild<QLabel*>("Image1")->pixmap().isNull());
+    // The title picture is painted once the window is up, not before it appears.
+    auto* picture = shell.menu->findChild<QLabel*>("Image1");
+    QVERIFY(picture->pixmap().isNull());
+    shell.menu->show();
+    QTRY_VERIFY(!picture->pixmap().isNull());
+    QCOMPARE(picture->pixmap().size(), picture->size());
     for (const char* line : {"Line2", "Line3", "Line4", "Line5", "Frame2"}) {
       QVERIFY2(shell.menu->findChild<QFrame*>(line) != nullptr, line);
     }
