@@ -11,6 +11,7 @@
 
 #include "base/lexicon.h"
 #include "base/random.h"
+#include "drills/noun_quiz/noun_quiz_captions.h"
 #include "drills/noun_quiz/noun_quiz_drill.h"
 #include "paradigm/declension.h"
 
@@ -436,6 +437,29 @@ TEST(NounQuizDrill, EveryQuestionBuildsFreshTablesInTheIncludedDeclensions) {
   EXPECT_EQ(quiz.drill.form(), "re:i:");
   EXPECT_EQ(quiz.drill.identification(), "Fifth Declension:singular Genitive Dative");
   EXPECT_EQ(quiz.drill.tables().NounForms[1][0], "puella");  // every class was built
+}
+
+TEST(NounQuizCaptions, EveryLanguageShowsTheDesignedTexts) {
+  using base::Language;
+  const std::map<std::string, std::string> quiz = {{"NounQuiz", "Noun Quiz"},
+                                                   {"NumberFrame", "Singular"},
+                                                   {"Frame2", "Plural"},
+                                                   {"AccusativeSingCheck", "Accusative"},
+                                                   {"AblativePluralCheck", "Ablative"},
+                                                   {"NQQuestion", " &?"},
+                                                   {"NQOK", "&Ok"},
+                                                   {"NQSkip", "&Skip"},
+                                                   {"NQOptions", "O&ptions"},
+                                                   {"NQCancel", "&Cancel"}};
+  for (Language language : {Language::English, Language::French, Language::Italian, Language::Latin,
+                            Language::German, Language::Spanish, Language::Unknown}) {
+    for (const auto& [name, text] : quiz) {
+      EXPECT_EQ(ui::CaptionText(kNounQuizCaptions, name, language), text)
+          << name << " in " << base::LanguageName(language);
+    }
+    EXPECT_EQ(ui::CaptionText(kNounQuizIncludeCaptions, "NounQuizInclude", language),
+              "Noun Quiz Options");
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpontaneKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -24,6 +25,7 @@
 #include "drills/score.h"
 #include "drills/session.h"
 #include "shell_test_folder.h"
+#include "ui/window_layout.h"
 
 using verbarium::base::AppState;
 using verbarium::base::NounEntry;
@@ -122,6 +124,7 @@ class NounQuizTest : public QObject {
   // A verdict no exercise serves is a programming error; here it fails the test.
   void initTestCase() { QTest::failOnWarning(QRegularExpression("unserved")); }
   void ShowsTheDesignedWindow();
+  void MaximizedThePanelSitsByItsDivisor();
   void ARightAnswerScoresAndAsksTheNextQuestion();
   void AWrongAnswerKeepsTheQuestionAndTheTicks();
   void QuestionMarkAndSkipShowTheIdentificationWithoutAScore();
@@ -171,6 +174,21 @@ void NounQuizTest::ShowsTheDesignedWindow() {
   quiz.DeclList().setCurrentIndex(3);
   QCOMPARE(quiz.NounRightAnswer().text(), QString());
   QCOMPARE(quiz.NounQuizForm().text(), QString("puellae"));
+}
+
+void NounQuizTest::MaximizedThePanelSitsByItsDivisor() {
+  World world;
+  world.state.settings.WindowMode = 2;
+  NounQuiz& quiz = world.Open(1, 1);
+  QVERIFY(QTest::qWaitForWindowExposed(&quiz));
+  QTRY_VERIFY(quiz.isMaximized());
+  QTRY_VERIFY(quiz.size() != QSize(364, 416));
+  const QSize screen = quiz.screen()->geometry().size();
+  const QPoint wanted = verbarium::ui::MaximizedPanelPosition(screen, quiz.panel().size(), 1.75);
+  QCOMPARE(quiz.panel().pos(),
+           verbarium::ui::KeepPanelInside(wanted, quiz.size(), quiz.panel().size()));
+  QCOMPARE(quiz.panel().lineWidth(), 3);
+  QCOMPARE(quiz.panel().midLineWidth(), 5);
 }
 
 void NounQuizTest::ARightAnswerScoresAndAsksTheNextQuestion() {

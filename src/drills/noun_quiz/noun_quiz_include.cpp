@@ -32,7 +32,8 @@ NounQuizInclude::NounQuizInclude(NounQuizExercise& exercise)
     auto* check = new QCheckBox(&panel());
     check->setObjectName(kCheckNames[i]);
     check->setGeometry(24, 16 + i * 30, kWidth - 48, 24);
-    Colour(*check, DarkGrey(), Qt::white);
+    // A 3-D check box: black on light grey.
+    Colour(*check, LightGrey(), Qt::black);
     checks_[i] = check;
     connect(check, &QCheckBox::toggled, this, [this, i](bool on) { Toggled(i, on); });
   }

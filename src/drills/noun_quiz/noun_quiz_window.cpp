@@ -110,7 +110,8 @@ void NounQuiz::BuildControls() {
     check->setGeometry(12, 24 + (slot % 5) * 24, frame_width - 20, 22);
     check->setAccessibleName(
         QString("%1 %2").arg(kCaseWords[slot % 5], plural ? "plural" : "singular"));
-    Colour(*check, DarkGrey(), Qt::white);
+    // A 3-D check box: black on light grey.
+    Colour(*check, LightGrey(), Qt::black);
     checks_[slot] = check;
   }
   for (QGroupBox* frame : {singular_, plural_}) Colour(*frame, DarkGrey(), Qt::white);
