@@ -184,7 +184,6 @@ void NounQuiz::Enter() {
     ShowQuestion(true);
   }
   Session::ShowWindow(*this);
-  raise();
 }
 
 void NounQuiz::Judge() {
