@@ -233,7 +233,6 @@ void MainMenu::BuildMenus() {
   FilePron = MakeAction(FileChoices, "FilePron", designed("FilePron").c_str());
   FileChoices->addSeparator();
   FileNounQuiz = MakeAction(FileChoices, "FileNounQuiz", "Noun &Quiz");
-  HideEntry(FileNounQuiz);
   FileExit = MakeAction(FileChoices, "FileExit", designed("FileExit").c_str());
   bar->addMenu(FileChoices);
 
