@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QPointer>
+#include <array>
+
+#include "drills/drill_dialog.h"
+#include "drills/verb_quiz/quiz_inclusion.h"
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+
+namespace verbarium::drills {
+
+class VerbQuizExercise;
+
+// The verb quiz's options: which conjugations and tenses it draws from. Made when
+// Probatio's Options is pressed, destroyed when it is left.
+class QuizInclude : public DrillDialog {
+  Q_OBJECT
+ public:
+  QuizInclude(Session& session, VerbQuizExercise& exercise);
+
+  // The 29 boxes as they stand.
+  QuizInclusion Ticked() const;
+  // The message shown when OK is refused; nullptr while none is shown.
+  QMessageBox* refusal() const { return refusal_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;
+
+ private:
+  void BuildControls();
+  void SetCaptions();
+  void Tick(const QuizInclusion& inclusion);
+  void TickAll(bool on);
+  void CopyBoxes();
+  void Accept();
+  void Cancel();
+
+  VerbQuizExercise& exercise_;
+  QGroupBox* conj_frame_ = nullptr;
+  QGroupBox* tense_frame_ = nullptr;
+  std::array<QCheckBox*, kQuizConjugations> conjugations_{};
+  std::array<QCheckBox*, kQuizTenses> tenses_{};
+  QPushButton* ok_ = nullptr;
+  QPushButton* include_all_ = nullptr;
+  QPushButton* clear_all_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  QPointer<QMessageBox> refusal_;
+  bool leaving_ = false;
+};
+
+}  // namespace verbarium::drills
