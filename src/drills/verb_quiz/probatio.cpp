@@ -77,7 +77,9 @@ Probatio::Probatio(Session& session, VerbQuizExercise& exercise)
   session.feedback().Register(kExerciseKind, *this, *this);
 }
 
-Probatio::~Probatio() { session().feedback().Unregister(*this); }
+// The feedback windows hold the quiz by a guarded pointer: a verdict that outlives it
+// finds it gone.
+Probatio::~Probatio() = default;
 
 void Probatio::BuildControls() {
   QFrame* panel = &this->panel();
