@@ -144,6 +144,7 @@ class VerbQuizTest : public QObject {
   void OptionsRefuseANothingDrawableChoice();
   void OptionsCancelKeepsTheQuestion();
   void CancelReturnsToTheMainWindow();
+  void CancelDuringTheQuestionPause();
 };
 
 void VerbQuizTest::OpensWithTheDefaults() {
@@ -363,7 +364,8 @@ void VerbQuizTest::OptionsRefuseANothingDrawableChoice() {
   QTRY_VERIFY(options->refusal() && options->refusal()->isVisible());
   QCOMPARE(options->refusal()->text(),
            QString::fromStdString(NothingToDrawMessage(verbarium::base::Language::German)));
-  QVERIFY(probatio && !probatio->isVisible());
+  QVERIFY(probatio);
+  QVERIFY(!probatio->isVisible());
   options->refusal()->accept();
 
   // With the first conjugation as well the choice is taken.
@@ -402,6 +404,28 @@ void VerbQuizTest::CancelReturnsToTheMainWindow() {
   QTRY_VERIFY(!probatio);
   QVERIFY(world.main_window.isVisible());
   QVERIFY(world.probatio() == nullptr);
+}
+
+// Cancel while "?" pauses: the window hides at once and is deleted only once its own
+// pause has ended.
+void VerbQuizTest::CancelDuringTheQuestionPause() {
+  World world;
+  world.state.settings.DelayFactor = 1;
+  world.PushQuestion(1, 1);
+  QPointer<Probatio> probatio = &world.Open();
+  bool cancelled = false;
+  bool kept_during_pause = false;
+  QTimer::singleShot(200, [&] {
+    Click(*probatio, "QuizCancel");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    kept_during_pause = probatio && !probatio->isVisible() && world.main_window.isVisible();
+    cancelled = true;
+  });
+  QTest::mouseClick(&Control<QLabel>(*probatio, "QuizQuestion"), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(cancelled, 3000);
+  QVERIFY(kept_during_pause);
+  QTRY_VERIFY_WITH_TIMEOUT(!probatio, 3000);
+  QVERIFY(world.main_window.isVisible());
 }
 
 QTEST_MAIN(VerbQuizTest)

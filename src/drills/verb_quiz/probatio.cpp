@@ -314,6 +314,11 @@ void Probatio::ShowCorrectAnswer() {
   const QPointer<Probatio> self = this;
   WaitDelay(session().state().settings);
   if (!self) return;
+  if (unload_pending_) {
+    ui::ShowArrow();
+    deleteLater();
+    return;
+  }
 
   showing_answer_ = false;
   quiz_->EndShowAnswer();
@@ -335,6 +340,11 @@ void Probatio::Cancel() { exercise_.Leave(); }
 void Probatio::Unload() {
   quiz_->Quit();
   hide();
+  // Never deleted while its own pause is on the stack: the pause's end deletes it.
+  if (showing_answer_) {
+    unload_pending_ = true;
+    return;
+  }
   deleteLater();
 }
 

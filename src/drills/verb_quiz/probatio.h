@@ -64,6 +64,7 @@ class Probatio : public DrillDialog, public FeedbackClient {
   VerbQuizExercise& exercise_;
   std::unique_ptr<VerbQuiz> quiz_;
   bool showing_answer_ = false;
+  bool unload_pending_ = false;
 
   QLabel* identify_label_ = nullptr;
   QLabel* item_ = nullptr;
