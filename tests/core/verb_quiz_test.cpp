@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "base/app_state.h"
 #include "base/lexicon.h"
 #include "base/random.h"
 #include "base/settings.h"
@@ -28,8 +27,7 @@ using paradigm::VerbSlot;
 // lose their colons) and built with the marks the quiz always asks for.
 class QuizTables {
  public:
-  explicit QuizTables(bool shown = true)
-      : shown_(shown), state_(".", std::make_unique<ScriptedRandom>()) {
+  explicit QuizTables(bool shown = true) : shown_(shown) {
     Add(VerbClass::First, {"am", "ama:t", "ama:v", "love", "loved", "loved", "loving"});
     Add(VerbClass::Second, {"mon", "monit", "monu", "warn", "warned", "warned", "warning"});
     Add(VerbClass::Third, {"reg", "re:ct", "re:x", "rule", "ruled", "ruled", "ruling"});
@@ -39,9 +37,7 @@ class QuizTables {
 
   void Build(ConjugationTables& tables) {
     ++builds;
-    state_.VowelMark = ":";
-    paradigm::RunVerbEngine(state_);
-    tables = state_.conjugation;
+    paradigm::RunVerbEngine(tables, lexicon_, Language::English, ":", random_);
   }
   VerbQuiz::BuildTables Builder() {
     return [this](ConjugationTables& tables) { Build(tables); };
@@ -59,12 +55,13 @@ class QuizTables {
     base::StripOutColons(entry.PresentStem, shown_);
     base::StripOutColons(entry.ParticipleStem, shown_);
     base::StripOutColons(entry.PerfectStem, shown_);
-    auto& count = state_.lexicon.Count(group);
+    auto& count = lexicon_.Count(group);
     ++count;
-    state_.lexicon.Verb(group, count) = std::move(entry);
+    lexicon_.Verb(group, count) = std::move(entry);
   }
   bool shown_;
-  base::AppState state_;
+  base::Lexicon lexicon_;
+  ScriptedRandom random_;
 };
 
 // An inclusion from lists of conjugations 1..8 and tenses 1..21.

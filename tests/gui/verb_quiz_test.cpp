@@ -10,6 +10,8 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/exercises.h"
+#include "app/main_menu.h"
 #include "base/app_state.h"
 #include "base/random.h"
 #include "drills/feedback.h"
@@ -31,7 +33,8 @@ namespace {
 constexpr int kBuildDraws = 1;
 
 struct World {
-  World() : state(folder.path(), std::make_unique<ScriptedRandom>()) {
+  World()
+      : state(folder.path(), std::make_unique<ScriptedRandom>()), services(state, &main_window) {
     verbarium::base::LoadStartUpFiles(state);
     state.settings.DelayFactor = 0;
     state.settings.WindowMode = 0;
@@ -39,9 +42,10 @@ struct World {
     main_window.show();
   }
   ScriptedRandom& random() { return static_cast<ScriptedRandom&>(*state.random); }
-  Session& session() { return SessionOf(state, main_window); }
+  Session& session() { return services; }
+  // Made on first use, so that it reads the settings as the test has set them.
   VerbQuizExercise& exercise() {
-    if (!exercise_) exercise_ = new VerbQuizExercise(session());
+    if (!exercise_) exercise_ = std::make_unique<VerbQuizExercise>(services);
     return *exercise_;
   }
   Probatio* probatio() { return exercise().probatio(); }
@@ -66,15 +70,17 @@ struct World {
     for (int c : conjugations) state.settings.IncludedConjugations[c] = -1;
     for (int t : tenses) state.settings.IncludedTenses[t] = -1;
   }
+  // The main window's Quiz button.
   Probatio& Open() {
-    exercise().Open();
+    services.Open(exercise());
     return *probatio();
   }
 
   verbarium::testing::ShellFolder folder;
   AppState state;
   QWidget main_window;
-  QPointer<VerbQuizExercise> exercise_;
+  Session services;
+  std::unique_ptr<VerbQuizExercise> exercise_;
 };
 
 bool Settled(World& world) { return !world.session().feedback().IsServing(); }
@@ -145,6 +151,7 @@ class VerbQuizTest : public QObject {
   void OptionsCancelKeepsTheQuestion();
   void CancelReturnsToTheMainWindow();
   void CancelDuringTheQuestionPause();
+  void QuizButtonOpensProbatio();
 };
 
 void VerbQuizTest::OpensWithTheDefaults() {
@@ -181,7 +188,7 @@ void VerbQuizTest::RightAnswerResetsTheChoices() {
   world.PushQuestion(6, 7);  // eram
   Choose(probatio, 2, false, 2, 2);
   Click(probatio, "QuizOK");
-  QCOMPARE(world.state.ExerciseKind, std::string("Quiz"));
+  QCOMPARE(world.session().exercise_kind(), std::optional(ExerciseKind::Quiz));
   // The next question is on show at once, while the verdict is served.
   QCOMPARE(Text(probatio, "QuizItem"), QString("eram"));
   QCOMPARE(Text(probatio, "QuizBaseForm"), QString("esse"));
@@ -209,8 +216,7 @@ void VerbQuizTest::WrongAnswerKeepsTheChoices() {
   QCOMPARE(Text(probatio, "QuizItem"), QString("eram"));
   QVERIFY(Control<QRadioButton>(probatio, "QuizFirst").isChecked());
   QCOMPARE(Control<QComboBox>(probatio, "QuizConjList").currentIndex(), 1);
-  QCOMPARE(Text(probatio, "QuizYourAnswer"),
-           QString("1st Person Sing, Present Indicative, Esse"));
+  QCOMPARE(Text(probatio, "QuizYourAnswer"), QString("1st Person Sing, Present Indicative, Esse"));
   // The same question, tried again.
   Choose(probatio, 1, false, 1, 1);
   Click(probatio, "QuizOK");
@@ -218,7 +224,8 @@ void VerbQuizTest::WrongAnswerKeepsTheChoices() {
   QCOMPARE(world.session().score().RightCount, 1);
 }
 
-// amaverit (the stem unmarked, vowel length being hidden) stands for the future perfect and the perfect subjunctive.
+// amaverit (the stem unmarked, vowel length being hidden) stands for the future perfect and the
+// perfect subjunctive.
 void VerbQuizTest::SharedFormIsRightInItsOtherReading() {
   World world;
   world.Include({0}, {5, 8});
@@ -287,8 +294,12 @@ void VerbQuizTest::AnswerPanelFollowsTheChoices_data() {
   QTest::newRow("Latin") << "Latin"
                          << "Persona i Sing., Praesens Indicativum, Conjugation I"
                          << "Persona iii Plur., Imperativus Modus, Ferre";
-  QTest::newRow("Spanish") << "Spanish" << "" << "";
-  QTest::newRow("French") << "French" << "" << "";
+  QTest::newRow("Spanish") << "Spanish"
+                           << ""
+                           << "";
+  QTest::newRow("French") << "French"
+                          << ""
+                          << "";
 }
 
 void VerbQuizTest::AnswerPanelFollowsTheChoices() {
@@ -426,6 +437,31 @@ void VerbQuizTest::CancelDuringTheQuestionPause() {
   QVERIFY(kept_during_pause);
   QTRY_VERIFY_WITH_TIMEOUT(!probatio, 3000);
   QVERIFY(world.main_window.isVisible());
+}
+
+// The program's own wiring: the registered exercise behind the main window's button.
+void VerbQuizTest::QuizButtonOpensProbatio() {
+  verbarium::testing::ShellFolder folder;
+  AppState state(folder.path(), std::make_unique<ScriptedRandom>());
+  Session session(state);
+  verbarium::app::MainMenu menu(state);
+  session.SetMainWindow(menu);
+  verbarium::app::Exercises exercises(session, menu);
+  state.settings.DelayFactor = 0;
+  menu.show();
+  QTest::mouseClick(menu.findChild<QPushButton*>("QuizButton"), Qt::LeftButton);
+  QPointer<Probatio> probatio;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* shown = qobject_cast<Probatio*>(window); shown && shown->isVisible())
+      probatio = shown;
+  }
+  QVERIFY(probatio);
+  QVERIFY(!menu.isVisible());
+  QCOMPARE(Entries(*probatio, "QuizConjList"), QStringList{"First Conjugation"});
+  QVERIFY(!Text(*probatio, "QuizItem").isEmpty());
+  Click(*probatio, "QuizCancel");
+  QTRY_VERIFY(!probatio);
+  QVERIFY(menu.isVisible());
 }
 
 QTEST_MAIN(VerbQuizTest)

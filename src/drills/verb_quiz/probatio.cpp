@@ -14,34 +14,28 @@
 #include "drills/verb_quiz/verb_quiz_captions.h"
 #include "drills/verb_quiz/verb_quiz_exercise.h"
 #include "drills/verb_quiz/verb_quiz_texts.h"
-#include "drills/wait_delay.h"
 #include "paradigm/conjugation.h"
 #include "ui/beep.h"
 #include "ui/pointer.h"
 #include "ui/text.h"
+#include "ui/wait_delay.h"
 
 namespace verbarium::drills {
 
 namespace {
 
-constexpr const char* kWindowName = "Probatio";
-constexpr const char* kExerciseKind = "Quiz";
-
-// Designed size, 9900 × 6450 twips.
-constexpr int kWidth = 660;
-constexpr int kHeight = 430;
+constexpr int kWidth = Probatio::kDesign.size().width();
+constexpr int kHeight = Probatio::kDesign.size().height();
 
 const QColor kAnswerGrey(192, 192, 192);
 const QColor kAnswerGreen(0, 255, 0);
 const QColor kLabelYellow(255, 255, 0);
 
+// The quiz marks the endings whatever the setting; the stems carry marks only while
+// vowel length is shown.
 void BuildTablesForQuiz(base::AppState& state, paradigm::ConjugationTables& tables) {
-  // The quiz marks the endings whatever the setting; the stems carry marks only while
-  // vowel length is shown.
-  state.VowelMark = ":";
-  paradigm::RunVerbEngine(state);
-  tables = state.conjugation;
-  state.SyncVowelMark();
+  paradigm::RunVerbEngine(tables, state.lexicon, base::LanguageOf(state.settings), ":",
+                          *state.random);
 }
 
 QRadioButton* MakeOption(const char* name, const char* accessible, QWidget* parent,
@@ -56,13 +50,12 @@ QRadioButton* MakeOption(const char* name, const char* accessible, QWidget* pare
 
 }  // namespace
 
-Probatio::Probatio(Session& session, VerbQuizExercise& exercise)
-    : DrillDialog(session, {kWindowName, "QuizFrame", QSize(kWidth, kHeight), true}),
-      exercise_(exercise) {
-  setAttribute(Qt::WA_DeleteOnClose, false);
+Probatio::Probatio(VerbQuizExercise& exercise)
+    : DesignedWindow(kDesign, exercise.session().state()), exercise_(exercise) {
+  ColourDrillWindow(*this, panel());
   BuildControls();
 
-  base::AppState& state = session.state();
+  base::AppState& state = app_state();
   quiz_ = std::make_unique<VerbQuiz>(
       exercise.inclusion(),
       [&state](paradigm::ConjugationTables& tables) { BuildTablesForQuiz(state, tables); },
@@ -74,12 +67,12 @@ Probatio::Probatio(Session& session, VerbQuizExercise& exercise)
   FillLists();
   DrawQuizQuestion();
   SelectFirstChoices();
-  session.feedback().Register(kExerciseKind, *this, *this);
+  session().feedback().Register(ExerciseKind::Quiz, *this, *this);
 }
 
-// The feedback windows hold the quiz by a guarded pointer: a verdict that outlives it
-// finds it gone.
-Probatio::~Probatio() = default;
+Probatio::~Probatio() { session().feedback().Unregister(*this); }
+
+Session& Probatio::session() const { return exercise_.session(); }
 
 void Probatio::BuildControls() {
   QFrame* panel = &this->panel();
@@ -174,12 +167,10 @@ void Probatio::BuildControls() {
   question_->setBuddy(question_);
   question_->setAccessibleName("show the correct answer");
   question_->installEventFilter(this);
-  options_ = MakeButton("QuizOptions",
-                        QRect(kWidth - 15 - 2 * kButtonWidth - 10, kButtonTop, kButtonWidth,
-                              kButtonHeight));
-  cancel_ =
-      MakeButton("QuizCancel", QRect(kWidth - 15 - kButtonWidth, kButtonTop, kButtonWidth,
-                                     kButtonHeight));
+  options_ = MakeButton("QuizOptions", QRect(kWidth - 15 - 2 * kButtonWidth - 10, kButtonTop,
+                                             kButtonWidth, kButtonHeight));
+  cancel_ = MakeButton("QuizCancel",
+                       QRect(kWidth - 15 - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight));
 
   help_label_ = new QLabel(panel);
   help_label_->setObjectName("HelpLabel");
@@ -201,23 +192,12 @@ void Probatio::BuildControls() {
 }
 
 void Probatio::SetCaptions() {
-  const base::Language language = base::LanguageOf(session().state().settings);
-  for (const QuizCaption& caption : ProbatioCaptions()) {
-    const QString text = ui::ToQt(QuizCaptionText(caption, language));
-    if (caption.name[0] == '\0') {
-      setWindowTitle(text);
-    } else if (auto* button = panel().findChild<QAbstractButton*>(caption.name)) {
-      button->setText(text);
-    } else if (auto* label = panel().findChild<QLabel*>(caption.name)) {
-      label->setText(text);
-    }
-  }
-  ColourText(*your_answer_label_, kLabelYellow);
+  DesignedWindow::SetCaptions(kProbatioCaptions);
   Colour(*your_answer_label_, Qt::black, kLabelYellow);
 }
 
 void Probatio::FillLists() {
-  const base::Language language = base::LanguageOf(session().state().settings);
+  const base::Language language = base::LanguageOf(app_state().settings);
   for (const QuizListEntry& entry : quiz_->ConjugationList(language)) {
     conj_list_->addItem(ui::ToQt(entry.name), entry.position);
   }
@@ -250,9 +230,8 @@ QuizAnswer Probatio::CurrentAnswer() const {
   QuizAnswer answer;
   answer.person = std::max(person_group_->checkedId(), 1);
   answer.plural = plural_->isChecked();
-  answer.conjugation_position = conj_list_->currentIndex() >= 0
-                                    ? conj_list_->currentData().toInt()
-                                    : -1;
+  answer.conjugation_position =
+      conj_list_->currentIndex() >= 0 ? conj_list_->currentData().toInt() : -1;
   answer.tense_position =
       tense_list_->currentIndex() >= 0 ? tense_list_->currentData().toInt() : -1;
   return answer;
@@ -264,7 +243,7 @@ void Probatio::BuildYourAnswerText() {
   if (showing_answer_) return;
   const QuizAnswer answer = CurrentAnswer();
   const std::string text = drills::BuildYourAnswerText(
-      base::LanguageOf(session().state().settings), answer.person, answer.plural,
+      base::LanguageOf(app_state().settings), answer.person, answer.plural,
       ui::FromQt(tense_list_->currentText()), ui::FromQt(conj_list_->currentText()));
   your_answer_->setText(ui::ToQt(text));
 }
@@ -274,8 +253,7 @@ void Probatio::ColourAnswerPanel(bool correct) {
 }
 
 void Probatio::CheckQuizAnswer() {
-  base::AppState& state = session().state();
-  state.ExerciseKind = kExerciseKind;
+  session().SetExerciseKind(ExerciseKind::Quiz);
   const Verdict verdict = quiz_->CheckQuizAnswer(CurrentAnswer());
   if (verdict == Verdict::kNone) return;
   if (verdict == Verdict::kRight) {
@@ -299,7 +277,7 @@ void Probatio::AfterWrongPause() {
 
 void Probatio::ShowCorrectAnswer() {
   if (!quiz_->BeginShowAnswer()) return;
-  const base::Language language = base::LanguageOf(session().state().settings);
+  const base::Language language = base::LanguageOf(app_state().settings);
   ui::ShowHourglass();
   showing_answer_ = true;
   ColourAnswerPanel(true);
@@ -312,7 +290,7 @@ void Probatio::ShowCorrectAnswer() {
   your_answer_label_->repaint();
 
   const QPointer<Probatio> self = this;
-  WaitDelay(session().state().settings);
+  ui::WaitDelay(app_state().settings);
   if (!self) return;
   if (unload_pending_) {
     ui::ShowArrow();
@@ -354,7 +332,7 @@ bool Probatio::eventFilter(QObject* watched, QEvent* event) {
     QMetaObject::invokeMethod(this, &Probatio::ShowCorrectAnswer, Qt::QueuedConnection);
     return true;
   }
-  return DrillDialog::eventFilter(watched, event);
+  return DesignedWindow::eventFilter(watched, event);
 }
 
 // The title bar's close and Escape are Cancel. A close the program asks for, as it

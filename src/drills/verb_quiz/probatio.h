@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "drills/drill_dialog.h"
 #include "drills/feedback.h"
 #include "drills/verb_quiz/verb_quiz.h"
+#include "ui/designed_window.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -17,15 +17,26 @@ class QRadioButton;
 
 namespace verbarium::drills {
 
+class Session;
 class VerbQuizExercise;
 
 // The verb quiz window: the drawn form and its infinitive, the student's four choices,
 // the answer panel, Skip, OK, "?", Options and Cancel. Made when the quiz opens (and
 // afresh after the options' OK), destroyed when it is left.
-class Probatio : public DrillDialog, public FeedbackClient {
+class Probatio : public ui::DesignedWindow, public FeedbackClient {
   Q_OBJECT
  public:
-  Probatio(Session& session, VerbQuizExercise& exercise);
+  static constexpr ui::WindowDesign kDesign = {
+      .window_name = "Probatio",
+      .panel_name = "QuizFrame",
+      .width_twips = 9900,
+      .height_twips = 6450,
+      .divisor = 1.75,
+      .fixed_size = true,
+      .help_topic = 6,
+  };
+
+  explicit Probatio(VerbQuizExercise& exercise);
   ~Probatio() override;
 
   const VerbQuiz& quiz() const { return *quiz_; }
@@ -60,6 +71,8 @@ class Probatio : public DrillDialog, public FeedbackClient {
   void Cancel();
   QuizAnswer CurrentAnswer() const;
   void ColourAnswerPanel(bool correct);
+
+  Session& session() const;
 
   VerbQuizExercise& exercise_;
   std::unique_ptr<VerbQuiz> quiz_;

@@ -18,24 +18,26 @@ namespace verbarium::drills {
 
 namespace {
 
-constexpr const char* kWindowName = "QuizInclude";
-
-// Designed size, 9900 × 6450 twips.
-constexpr int kWidth = 660;
-constexpr int kHeight = 430;
+constexpr int kWidth = QuizInclude::kDesign.size().width();
+constexpr int kHeight = QuizInclude::kDesign.size().height();
 
 // What a screen reader says for each box beside its caption.
-constexpr std::array<const char*, kQuizConjugations> kConjAccessible = {
-    "first conjugation", "second conjugation", "third conjugation", "fourth conjugation",
-    "third conjugation -io", "esse", "velle", "ferre"};
+constexpr std::array<const char*, kQuizConjugations> kConjAccessible = {"first conjugation",
+                                                                        "second conjugation",
+                                                                        "third conjugation",
+                                                                        "fourth conjugation",
+                                                                        "third conjugation -io",
+                                                                        "esse",
+                                                                        "velle",
+                                                                        "ferre"};
 
 std::int16_t Flag(const QCheckBox* box) { return box->isChecked() ? base::kOn : base::kOff; }
 
 }  // namespace
 
-QuizInclude::QuizInclude(Session& session, VerbQuizExercise& exercise)
-    : DrillDialog(session, {kWindowName, "InclFrame", QSize(kWidth, kHeight), true}),
-      exercise_(exercise) {
+QuizInclude::QuizInclude(VerbQuizExercise& exercise)
+    : DesignedWindow(kDesign, exercise.session().state()), exercise_(exercise) {
+  ColourDrillWindow(*this, panel());
   BuildControls();
   SetCaptions();
   Tick(exercise.inclusion());
@@ -81,7 +83,8 @@ void QuizInclude::BuildControls() {
       MakeButton("InclInclude", QRect(15 + (kButtonWidth + kGap), kButtonTop, kButtonWidth, 32));
   clear_all_ =
       MakeButton("InclClear", QRect(15 + 2 * (kButtonWidth + kGap), kButtonTop, kButtonWidth, 32));
-  cancel_ = MakeButton("InclCancel", QRect(kWidth - 15 - kButtonWidth, kButtonTop, kButtonWidth, 32));
+  cancel_ =
+      MakeButton("InclCancel", QRect(kWidth - 15 - kButtonWidth, kButtonTop, kButtonWidth, 32));
 
   connect(ok_, &QPushButton::clicked, this, &QuizInclude::Accept);
   connect(include_all_, &QPushButton::clicked, this, [this] { TickAll(true); });
@@ -89,28 +92,17 @@ void QuizInclude::BuildControls() {
   connect(cancel_, &QPushButton::clicked, this, &QuizInclude::Cancel);
 }
 
-void QuizInclude::SetCaptions() {
-  const base::Language language = base::LanguageOf(session().state().settings);
-  for (const QuizCaption& caption : QuizIncludeCaptions()) {
-    const QString text = ui::ToQt(QuizCaptionText(caption, language));
-    if (caption.name[0] == '\0') {
-      setWindowTitle(text);
-    } else if (auto* button = panel().findChild<QAbstractButton*>(caption.name)) {
-      button->setText(text);
-    } else if (auto* frame = panel().findChild<QGroupBox*>(caption.name)) {
-      frame->setTitle(text);
-    }
-  }
-}
+void QuizInclude::SetCaptions() { DesignedWindow::SetCaptions(kQuizIncludeCaptions); }
 
 void QuizInclude::showEvent(QShowEvent* event) {
   SetCaptions();
-  DrillDialog::showEvent(event);
+  DesignedWindow::showEvent(event);
 }
 
 QuizInclusion QuizInclude::Ticked() const {
   QuizInclusion ticked;
-  for (int k = 0; k < kQuizConjugations; ++k) ticked.IncludedConjugations[k] = Flag(conjugations_[k]);
+  for (int k = 0; k < kQuizConjugations; ++k)
+    ticked.IncludedConjugations[k] = Flag(conjugations_[k]);
   for (int k = 0; k < kQuizTenses; ++k) ticked.IncludedTenses[k] = Flag(tenses_[k]);
   return ticked;
 }
@@ -134,7 +126,7 @@ void QuizInclude::CopyBoxes() {
 
 void QuizInclude::Accept() {
   if (!AcceptQuizOptions(Ticked(), exercise_.inclusion())) {
-    const base::Language language = base::LanguageOf(session().state().settings);
+    const base::Language language = base::LanguageOf(app_state().settings);
     if (!refusal_) {
       refusal_ = new QMessageBox(QMessageBox::Information, windowTitle(), QString(),
                                  QMessageBox::Ok, this);

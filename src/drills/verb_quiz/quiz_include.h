@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <array>
 
-#include "drills/drill_dialog.h"
 #include "drills/verb_quiz/quiz_inclusion.h"
+#include "ui/designed_window.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -17,10 +17,20 @@ class VerbQuizExercise;
 
 // The verb quiz's options: which conjugations and tenses it draws from. Made when
 // Probatio's Options is pressed, destroyed when it is left.
-class QuizInclude : public DrillDialog {
+class QuizInclude : public ui::DesignedWindow {
   Q_OBJECT
  public:
-  QuizInclude(Session& session, VerbQuizExercise& exercise);
+  static constexpr ui::WindowDesign kDesign = {
+      .window_name = "QuizInclude",
+      .panel_name = "InclFrame",
+      .width_twips = 9900,
+      .height_twips = 6450,
+      .divisor = 1.75,
+      .fixed_size = true,
+      .help_topic = 7,
+  };
+
+  explicit QuizInclude(VerbQuizExercise& exercise);
 
   // The 29 boxes as they stand.
   QuizInclusion Ticked() const;

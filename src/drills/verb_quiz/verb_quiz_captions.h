@@ -1,25 +1,14 @@
 #pragma once
 
-#include <span>
-
-#include "base/language.h"
+#include "ui/caption_table.h"
 
 namespace verbarium::drills {
 
-// One control's caption: the objectName ("" for the window title) and its text in the
-// four languages the quiz windows have texts for. French, Italian and unknown languages
-// use the English text.
-struct QuizCaption {
-  const char* name;
-  const char* english;
-  const char* spanish;
-  const char* german;
-  const char* latin;
-};
-
-const char* QuizCaptionText(const QuizCaption& caption, base::Language language);
-
-std::span<const QuizCaption> ProbatioCaptions();
-std::span<const QuizCaption> QuizIncludeCaptions();
+// The captions of Probatio (its title, IdentifyLabel, YourAnswerLabel, HelpLabel, the
+// buttons and the five option buttons) and of QuizInclude (its title, the two frames,
+// the 29 boxes and the four buttons). French, Italian and unknown languages use the
+// English texts.
+extern const ui::CaptionTable kProbatioCaptions;
+extern const ui::CaptionTable kQuizIncludeCaptions;
 
 }  // namespace verbarium::drills

@@ -4,16 +4,11 @@
 #include "drills/session.h"
 #include "drills/verb_quiz/probatio.h"
 #include "drills/verb_quiz/quiz_include.h"
-#include "ui/pointer.h"
 
 namespace verbarium::drills {
 
 VerbQuizExercise::VerbQuizExercise(Session& session)
-    : QObject(&session),
-      session_(session),
-      inclusion_(QuizInclusionOf(session.state().settings)) {
-  setObjectName("VerbQuizExercise");
-}
+    : session_(session), inclusion_(QuizInclusionOf(session.state().settings)) {}
 
 VerbQuizExercise::~VerbQuizExercise() {
   delete quiz_include_.data();
@@ -23,25 +18,24 @@ VerbQuizExercise::~VerbQuizExercise() {
 Probatio* VerbQuizExercise::probatio() const { return probatio_; }
 QuizInclude* VerbQuizExercise::quiz_include() const { return quiz_include_; }
 
-void VerbQuizExercise::StoreInclusion() { StoreQuizInclusion(inclusion_, session_.state().settings); }
+void VerbQuizExercise::StoreInclusion() {
+  StoreQuizInclusion(inclusion_, session_.state().settings);
+}
 
 void VerbQuizExercise::Open() {
-  ui::ShowHourglass();
-  session_.HideMainWindow();
   LoadProbatio();
   Session::ShowWindow(*probatio_);
-  ui::ShowArrow();
 }
 
 void VerbQuizExercise::LoadProbatio() {
   if (probatio_) probatio_->Unload();
-  probatio_ = new Probatio(session_, *this);
+  probatio_ = new Probatio(*this);
 }
 
 void VerbQuizExercise::ShowOptions() {
   if (probatio_) probatio_->hide();
   UnloadQuizInclude();
-  quiz_include_ = new QuizInclude(session_, *this);
+  quiz_include_ = new QuizInclude(*this);
   Session::ShowWindow(*quiz_include_);
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QObject>
 #include <QPointer>
 
+#include "drills/exercise.h"
 #include "drills/verb_quiz/quiz_inclusion.h"
-
-class QWidget;
 
 namespace verbarium::drills {
 
@@ -15,20 +13,23 @@ class Session;
 
 // The verb quiz as one exercise: its two windows and the QuizInclusion it carries
 // through the run. The inclusion is read from the settings when the exercise is made
-// and written back into them whenever it changes, so the settings file holds it at exit.
-class VerbQuizExercise : public QObject {
-  Q_OBJECT
+// (after the start-up read) and written back into them whenever it changes, so the
+// settings file holds it at exit.
+class VerbQuizExercise : public Exercise {
  public:
   explicit VerbQuizExercise(Session& session);
   ~VerbQuizExercise() override;
+
+  // The quiz sets ExerciseKind itself, before each verdict.
+  Opening opening() const override { return {true, std::nullopt, true}; }
 
   Session& session() const { return session_; }
   QuizInclusion& inclusion() { return inclusion_; }
   // Writes the inclusion into the settings.
   void StoreInclusion();
 
-  // The main window's Quiz button: the main window hides and Probatio opens.
-  void Open();
+  // The main window's Quiz button (the main window is hidden): Probatio opens.
+  void Open() override;
   // Probatio's Options: Probatio hides and QuizInclude opens.
   void ShowOptions();
   // QuizInclude's OK (the inclusion is already stored): Probatio opens afresh.
