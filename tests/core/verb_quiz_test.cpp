@@ -10,6 +10,7 @@
 #include "base/random.h"
 #include "base/settings.h"
 #include "drills/verb_quiz/quiz_inclusion.h"
+#include "drills/verb_quiz/verb_quiz_captions.h"
 #include "drills/verb_quiz/verb_quiz_texts.h"
 #include "paradigm/conjugation.h"
 #include "temp_folder.h"
@@ -433,6 +434,30 @@ TEST(VerbQuizTexts, AnswerLabel) {
   EXPECT_EQ(CorrectAnswerLabelText(Language::Latin), "Responsum rectum");
   EXPECT_EQ(CorrectAnswerLabelText(Language::Spanish), std::nullopt);
   EXPECT_EQ(CorrectAnswerLabelText(Language::French), std::nullopt);
+}
+
+TEST(VerbQuizTexts, WindowCaptionsWithFrenchAndItalianInEnglish) {
+  struct Case {
+    const ui::CaptionTable* table;
+    const char* name;
+    Language language;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {&kProbatioCaptions, "Probatio", Language::German, "Verbenprüfung"},
+      {&kProbatioCaptions, "QuizSkip", Language::Latin, "&Transgredire!"},
+      {&kProbatioCaptions, "QuizSkip", Language::French, "&Skip"},
+      {&kProbatioCaptions, "QuizFirst", Language::Spanish, "Pri&mera persona"},
+      {&kProbatioCaptions, "HelpLabel", Language::Italian, "Help=F1"},
+      {&kQuizIncludeCaptions, "QuizInclude", Language::Latin, "Verb Quiz Options"},
+      {&kQuizIncludeCaptions, "InclClear", Language::German, "Aus&räumen"},
+      {&kQuizIncludeCaptions, "InclConj(4)", Language::Latin, "Tertia -io"},
+      {&kQuizIncludeCaptions, "InclTense(16)", Language::Spanish, "Futuro de subjuntivo pasivo"},
+      {&kQuizIncludeCaptions, "TenseFrame", Language::French, "Tenses to Include in Quiz:"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ui::CaptionText(*c.table, c.name, c.language), c.expected) << c.name;
+  }
 }
 
 TEST(VerbQuiz, RightAnswerDrawsAtOnceAndWaitsForTheFeedback) {

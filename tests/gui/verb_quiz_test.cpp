@@ -21,6 +21,7 @@
 #include "drills/verb_quiz/quiz_include.h"
 #include "drills/verb_quiz/verb_quiz_exercise.h"
 #include "shell_test_folder.h"
+#include "ui/pointer.h"
 
 using verbarium::base::AppState;
 using verbarium::base::ScriptedRandom;
@@ -457,6 +458,7 @@ void VerbQuizTest::QuizButtonOpensProbatio() {
   }
   QVERIFY(probatio);
   QVERIFY(!menu.isVisible());
+  QVERIFY(!verbarium::ui::IsHourglassShown());
   QCOMPARE(Entries(*probatio, "QuizConjList"), QStringList{"First Conjugation"});
   QVERIFY(!Text(*probatio, "QuizItem").isEmpty());
   Click(*probatio, "QuizCancel");

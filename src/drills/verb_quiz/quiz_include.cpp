@@ -12,6 +12,7 @@
 #include "drills/session.h"
 #include "drills/verb_quiz/verb_quiz_captions.h"
 #include "drills/verb_quiz/verb_quiz_exercise.h"
+#include "drills/verb_quiz/verb_quiz_texts.h"
 #include "ui/text.h"
 
 namespace verbarium::drills {
@@ -69,6 +70,8 @@ void QuizInclude::BuildControls() {
   for (int k = 0; k < kQuizTenses; ++k) {
     auto* box = new QCheckBox(tense_frame_);
     box->setObjectName(QString("InclTense(%1)").arg(k));
+    // The captions abbreviate; a screen reader says the tense in full.
+    box->setAccessibleName(ui::ToQt(QuizTenseName(base::Language::English, k)));
     box->setGeometry(10 + (k / 8) * kColumnWidth, 24 + (k % 8) * 28, kColumnWidth - 4, 26);
     ColourText(*box, Qt::white);
     tenses_[k] = box;
