@@ -1,5 +1,6 @@
 #include "drills/verb_quiz/quiz_include.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
@@ -138,6 +139,9 @@ void QuizInclude::Accept() {
       refusal_->setAttribute(Qt::WA_DeleteOnClose);
     }
     refusal_->setText(ui::ToQt(NothingToDrawMessage(language)));
+    if (const auto ok = ui::CaptionText(kQuizIncludeCaptions, "InclQuiz", language)) {
+      refusal_->button(QMessageBox::Ok)->setText(ui::ToQt(*ok));
+    }
     refusal_->open();
     return;
   }
