@@ -175,6 +175,17 @@ void VerbQuizTest::OpensWithTheDefaults() {
   QCOMPARE(Background(probatio, "QuizYourAnswer"), QColor(192, 192, 192));
   QCOMPARE(Foreground(probatio, "YourAnswerLabel"), QColor(255, 255, 0));
   QCOMPARE(Background(probatio, "YourAnswerLabel"), QColor(Qt::black));
+
+  // A stored choice with nothing to draw (velle with the passive tenses alone) opens as
+  // the defaults.
+  World stored;
+  stored.Include({6}, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+  stored.PushQuestion(7, 1);
+  Probatio& defaults = stored.Open();
+  QCOMPARE(Entries(defaults, "QuizConjList"), QStringList{"First Conjugation"});
+  QCOMPARE(Entries(defaults, "QuizTenseList"), QStringList{"Present Indicative"});
+  QCOMPARE(Text(defaults, "QuizItem"), QString("amo:"));
+  QCOMPARE(stored.state.settings.IncludedConjugations[6], 0);
 }
 
 void VerbQuizTest::RightAnswerResetsTheChoices() {

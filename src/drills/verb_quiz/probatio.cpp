@@ -51,7 +51,9 @@ QRadioButton* MakeOption(const char* name, const char* accessible, QWidget* pare
 }  // namespace
 
 Probatio::Probatio(VerbQuizExercise& exercise)
-    : DesignedWindow(kDesign, exercise.session().state()), exercise_(exercise) {
+    : DesignedWindow(kDesign, exercise.session().state()),
+      session_(exercise.session()),
+      exercise_(exercise) {
   ColourDrillWindow(*this, panel());
   BuildControls();
 
@@ -67,12 +69,10 @@ Probatio::Probatio(VerbQuizExercise& exercise)
   FillLists();
   DrawQuizQuestion();
   SelectFirstChoices();
-  session().feedback().Register(ExerciseKind::Quiz, *this, *this);
+  session_.feedback().Register(ExerciseKind::Quiz, *this, *this);
 }
 
-Probatio::~Probatio() { session().feedback().Unregister(*this); }
-
-Session& Probatio::session() const { return exercise_.session(); }
+Probatio::~Probatio() { session_.feedback().Unregister(*this); }
 
 void Probatio::BuildControls() {
   QFrame* panel = &this->panel();
@@ -253,15 +253,15 @@ void Probatio::ColourAnswerPanel(bool correct) {
 }
 
 void Probatio::CheckQuizAnswer() {
-  session().SetExerciseKind(ExerciseKind::Quiz);
+  session_.SetExerciseKind(ExerciseKind::Quiz);
   const Verdict verdict = quiz_->CheckQuizAnswer(CurrentAnswer());
   if (verdict == Verdict::kNone) return;
   if (verdict == Verdict::kRight) {
-    session().feedback().ShowRight();
+    session_.feedback().ShowRight();
     // The quiz has drawn the next question already.
     ShowQuestion();
   } else {
-    session().feedback().ShowWrong();
+    session_.feedback().ShowWrong();
   }
 }
 

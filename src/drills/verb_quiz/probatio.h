@@ -72,8 +72,8 @@ class Probatio : public ui::DesignedWindow, public FeedbackClient {
   QuizAnswer CurrentAnswer() const;
   void ColourAnswerPanel(bool correct);
 
-  Session& session() const;
-
+  // The services outlive every exercise and its windows.
+  Session& session_;
   VerbQuizExercise& exercise_;
   std::unique_ptr<VerbQuiz> quiz_;
   bool showing_answer_ = false;
