@@ -291,6 +291,12 @@ TEST(VerbQuizDraw, EndsWhateverTheSourceOfChance) {
   ASSERT_TRUE(question);
   EXPECT_EQ(*question, (QuizQuestion{1, VerbSlot(12, 1)}));
 
+  // With a source that moves on, velle is drawn again at once rather than left to draw
+  // slots it has none of.
+  ScriptedRandom moving({ConjugationDraw(7), ConjugationDraw(1), 67.0 / 126});
+  EXPECT_EQ(DrawQuizSlot(tables, passives, moving), (QuizQuestion{1, 67}));
+  EXPECT_EQ(moving.drawn(), 3u);
+
   // Always the empty imperative 1st singular of the first conjugation.
   ScriptedRandom empty_cell({ConjugationDraw(1), 61.0 / 126});
   EXPECT_EQ(DrawQuizSlot(tables, Including({1}, {11}), empty_cell), (QuizQuestion{1, 62}));
