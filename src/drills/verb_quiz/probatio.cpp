@@ -256,13 +256,12 @@ void Probatio::CheckQuizAnswer() {
   session_.SetExerciseKind(ExerciseKind::Quiz);
   const Verdict verdict = quiz_->CheckQuizAnswer(CurrentAnswer());
   if (verdict == Verdict::kNone) return;
-  if (verdict == Verdict::kRight) {
-    session_.feedback().ShowRight();
-    // The quiz has drawn the next question already.
-    ShowQuestion();
-  } else {
-    session_.feedback().ShowWrong();
-  }
+  const bool served = verdict == Verdict::kRight ? session_.feedback().ShowRight()
+                                                 : session_.feedback().ShowWrong();
+  // The quiz has drawn the next question already.
+  if (verdict == Verdict::kRight) ShowQuestion();
+  // A verdict nobody serves has no pause to wait for.
+  if (!served) quiz_->AfterVerdict();
 }
 
 void Probatio::AfterRightPause() {
