@@ -46,9 +46,9 @@ constexpr ui::CaptionRow kWordRows[] = {
 };
 // clang-format on
 
-constexpr std::array<const char*, 6> kColumnKeys = {
-    "column.person1", "column.person2",  "column.person3",
-    "column.masculine", "column.feminine", "column.neuter"};
+constexpr std::array<const char*, 6> kColumnKeys = {"column.person1",  "column.person2",
+                                                    "column.person3",  "column.masculine",
+                                                    "column.feminine", "column.neuter"};
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 

@@ -16,9 +16,7 @@ constexpr const char* kFiltersProperty = "verbariumA11yFilters";
 constexpr const char* kPressableProperty = "verbariumA11yPressable";
 constexpr const char* kAlertProperty = "verbariumA11yAlert";
 
-bool Has(const QObject& object, const char* property) {
-  return object.property(property).toBool();
-}
+bool Has(const QObject& object, const char* property) { return object.property(property).toBool(); }
 
 // The accessible children of `widget` as Qt lists them (widgets that are no windows),
 // less the hidden ones.
@@ -98,7 +96,8 @@ class PressableLabel : public QAccessibleWidget {
       // Not from inside the bus call: the press may pause.
       QPointer<PressHandler> guard = handler;
       QMetaObject::invokeMethod(
-          handler, [guard] {
+          handler,
+          [guard] {
             if (guard) guard->Press();
           },
           Qt::QueuedConnection);

@@ -32,7 +32,8 @@ class HelpViewer : public QTextBrowser {
     close_->setObjectName("HelpClose");
     close_->setAutoDefault(false);
     QObject::connect(close_, &QPushButton::clicked, this, &QWidget::close);
-    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
       auto* shortcut = new QShortcut(keys, this);
       shortcut->setContext(Qt::WindowShortcut);
       QObject::connect(shortcut, &QShortcut::activated, this, &QWidget::close);

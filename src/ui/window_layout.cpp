@@ -92,8 +92,7 @@ QPoint KeepPanelInside(QPoint position, QSize area, QSize panel) {
   return QPoint(std::clamp(position.x(), 0, max_left), std::clamp(position.y(), 0, max_top));
 }
 
-QPoint PlaceBeside(const QRect& anchor, QSize size, const QRect& area, bool below_first,
-                   int gap) {
+QPoint PlaceBeside(const QRect& anchor, QSize size, const QRect& area, bool below_first, int gap) {
   const auto clamp_x = [&](int x) {
     return std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - size.width()));
   };

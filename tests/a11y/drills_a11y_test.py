@@ -2,7 +2,11 @@
 """Takes the declension and the pronoun drill as a screen reader user would: keys only,
 the boxes found by their accessible names on the AT-SPI bus, the answers heard through
 the "?" control, the verdicts heard as alerts. Runs inside the session that
-run_a11y_test.sh sets up (Xvfb, window manager, session bus, accessibility bus)."""
+run_a11y_test.sh sets up (Xvfb, window manager, session bus, accessibility bus).
+
+The conjugation drill is not walked yet: its window was still being built when this test
+was written. Its six boxes are named by DrillWindow ("first person singular" ..
+"third person plural"); take_drill() serves it as it stands."""
 
 import os
 import subprocess

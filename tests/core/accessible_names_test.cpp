@@ -43,8 +43,7 @@ TEST(AccessibleNames, PersonBoxesSayPersonAndNumber) {
 }
 
 TEST(AccessibleNames, PronounBoxesAddTheColumnOfTheGroup) {
-  EXPECT_EQ(PronounBoxName(1, 1, 1, 0, CaptionColumn::English),
-            "genitive singular, second person");
+  EXPECT_EQ(PronounBoxName(1, 1, 1, 0, CaptionColumn::English), "genitive singular, second person");
   EXPECT_EQ(PronounBoxName(4, 0, 0, 1, CaptionColumn::English), "nominative plural, masculine");
   EXPECT_EQ(PronounBoxName(13, 2, 4, 0, CaptionColumn::German), "Ablativ Singular, neutrum");
   EXPECT_EQ(PronounBoxName(7, 1, 3, 1, CaptionColumn::French), "accusatif pluriel, féminin");
@@ -63,9 +62,9 @@ TEST(AccessibleNames, OutOfRangeGivesNoName) {
 // Every word has a text in every language column.
 TEST(AccessibleNames, EveryWordInEveryColumn) {
   for (const ui::CaptionRow& row : kAccessibleWords.rows) {
-    for (CaptionColumn column : {CaptionColumn::English, CaptionColumn::Spanish,
-                                 CaptionColumn::German, CaptionColumn::French,
-                                 CaptionColumn::Latin}) {
+    for (CaptionColumn column :
+         {CaptionColumn::English, CaptionColumn::Spanish, CaptionColumn::German,
+          CaptionColumn::French, CaptionColumn::Latin}) {
       EXPECT_FALSE(row.In(column).empty()) << row.name;
     }
   }

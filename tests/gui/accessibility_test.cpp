@@ -106,15 +106,18 @@ class AccessibilityTest : public QObject {
                                  "accusative singular", "ablative singular", "nominative plural",
                                  "genitive plural",     "dative plural",     "accusative plural",
                                  "ablative plural"};
-    QTest::newRow("English") << "English" << "NGDAAb" << english;
-    QTest::newRow("English, NAGDAb") << "English" << "NAGDAb" << english;
-    QTest::newRow("Italian reads English") << "Italian" << "NGDAAb" << english;
-    QTest::newRow("German") << "German" << "NGDAAb"
-                            << QStringList{"Nominativ Singular", "Genitiv Singular",
-                                           "Dativ Singular",     "Akkusativ Singular",
-                                           "Ablativ Singular",   "Nominativ Plural",
-                                           "Genitiv Plural",     "Dativ Plural",
-                                           "Akkusativ Plural",   "Ablativ Plural"};
+    QTest::newRow("English") << "English"
+                             << "NGDAAb" << english;
+    QTest::newRow("English, NAGDAb") << "English"
+                                     << "NAGDAb" << english;
+    QTest::newRow("Italian reads English") << "Italian"
+                                           << "NGDAAb" << english;
+    QTest::newRow("German") << "German"
+                            << "NGDAAb" << QStringList{"Nominativ Singular", "Genitiv Singular",
+                                                       "Dativ Singular",     "Akkusativ Singular",
+                                                       "Ablativ Singular",   "Nominativ Plural",
+                                                       "Genitiv Plural",     "Dativ Plural",
+                                                       "Akkusativ Plural",   "Ablativ Plural"};
   }
   void declensionBoxesSayWhatTheyAsk() {
     QFETCH(QString, language);
@@ -242,17 +245,16 @@ class AccessibilityTest : public QObject {
     Feedback& feedback = world.services.feedback();
     for (const char* language : {"English", "Spanish", "German", "French", "Latin"}) {
       world.state.settings.InterfaceLanguage = language;
-      for (QWidget* window : {static_cast<QWidget*>(&feedback.bravo()),
-                              static_cast<QWidget*>(&feedback.wrong())}) {
+      for (QWidget* window :
+           {static_cast<QWidget*>(&feedback.bravo()), static_cast<QWidget*>(&feedback.wrong())}) {
         verbarium::ui::ApplyCaptions(window == &feedback.bravo() ? kBravoCaptions : kWrongCaptions,
                                      verbarium::base::LanguageOf(world.state.settings), *window);
         QLabel& caption = *window->findChild<QLabel*>();
         const int needed = caption.fontMetrics().horizontalAdvance(caption.text());
-        QVERIFY2(needed <= window->width(),
-                 qPrintable(QString("%1: %2 needs %3 of %4")
-                                .arg(language, caption.text())
-                                .arg(needed)
-                                .arg(window->width())));
+        QVERIFY2(needed <= window->width(), qPrintable(QString("%1: %2 needs %3 of %4")
+                                                           .arg(language, caption.text())
+                                                           .arg(needed)
+                                                           .arg(window->width())));
       }
     }
   }
