@@ -265,6 +265,8 @@ LexiconFile LexiconFile::Parse(LexiconKind kind, std::string_view bytes,
   }
   if (reader.failed()) {
     *failure = reader.failure();
+    // What was read stays browsable; the sections not reached are empty.
+    file.sections_.resize(layout.size());
     return file;
   }
   file.tail_.assign(splitter.Rest());
@@ -308,7 +310,9 @@ LexiconFile LexiconFile::Load(LexiconKind kind, const std::filesystem::path& pat
   const std::string bytes = ReadFile(path, &opened);
   if (!opened) {
     *failure = base::ReadFailure{1, "", "the file cannot be opened"};
-    return LexiconFile(kind);
+    LexiconFile file(kind);
+    file.sections_.resize(Layout(kind).size());
+    return file;
   }
   return Parse(kind, bytes, failure);
 }

@@ -58,7 +58,8 @@ class LexiconFile {
   };
 
   // Reads `bytes` (Windows-1252). Fails where the program's reader would stop, or where
-  // the program would read the file differently from the editor.
+  // the program would read the file differently from the editor; the file then holds the
+  // entries read before the failure, every section present, for browsing only.
   static LexiconFile Parse(LexiconKind kind, std::string_view bytes,
                            std::optional<base::ReadFailure>* failure);
   // A file that does not exist yet gives an empty lexicon with default title and

@@ -216,10 +216,13 @@ TEST(LexiconFile, ReadingStopsWhereTheProgramStops) {
   };
   for (const Case& c : cases) {
     std::optional<base::ReadFailure> failure;
-    LexiconFile::Parse(c.kind, c.bytes, &failure);
+    const LexiconFile file = LexiconFile::Parse(c.kind, c.bytes, &failure);
     ASSERT_TRUE(failure) << c.field;
     EXPECT_EQ(failure->field, c.field);
     EXPECT_EQ(failure->reason, c.reason);
+    // What was read before the failure can still be browsed.
+    ASSERT_EQ(file.section_count(), c.kind == LexiconKind::Verbs ? 5 : 8);
+    EXPECT_EQ(file.Count(0), c.field.find("verb 2") != std::string::npos ? 1 : 0);
   }
 }
 
