@@ -5,6 +5,8 @@ namespace {
 
 const std::string kEmpty;
 
+}  // namespace
+
 std::string RoleExplanation(PositionRole role) {
   switch (role) {
     case PositionRole::ABus:
@@ -19,8 +21,6 @@ std::string RoleExplanation(PositionRole role) {
   }
   return "";
 }
-
-}  // namespace
 
 Gender GenderOfTag(std::string_view tag) {
   if (tag == "0" || tag == "m") return Gender::Masculine;

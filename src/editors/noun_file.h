@@ -28,6 +28,9 @@ enum class PositionRole {
 PositionRole RoleOf(int noun_class, int position);
 // A short mark for the noun list, "" for Plain: "-a:bus", "never asked", "i-stem".
 const char* RoleMark(PositionRole role);
+// What the role means, as a clause: "position 8 of the First Declension is declined with
+// -a:bus (dea, dea:bus)"; "" for Plain.
+std::string RoleExplanation(PositionRole role);
 
 // nouns.cfg as its own text, by noun class 1..9 (positions 1-based). Class 5 has no
 // section: its nouns are built into the declension drill.
