@@ -124,6 +124,3 @@ void RunVerbEngine(ConjugationTables& tables, const base::Lexicon& lexicon, base
                    int tense = 1);
 
 }  // namespace verbarium::paradigm
-
-// The AppState entry points the windows still call.
-#include "paradigm/state_adapters.h"

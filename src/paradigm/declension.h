@@ -106,6 +106,3 @@ BuiltInNounList BuiltInNouns(int noun_class);
 const char* DeclensionTitleFor(int noun_class, bool i_stem, base::Language language);
 
 }  // namespace verbarium::paradigm
-
-// The AppState entry points the windows still call.
-#include "paradigm/state_adapters.h"

@@ -38,6 +38,3 @@ void BuildGrammarLabels(ConjugationTables& tables, base::Language language, int 
                         int tense);
 
 }  // namespace verbarium::paradigm
-
-// The AppState entry points the windows still call.
-#include "paradigm/state_adapters.h"

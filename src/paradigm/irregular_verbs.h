@@ -16,6 +16,3 @@ struct ConjugationTables;
 void BuildIrregularVerbs(ConjugationTables& tables, base::Language language, std::string_view mark);
 
 }  // namespace verbarium::paradigm
-
-// The AppState entry points the windows still call.
-#include "paradigm/state_adapters.h"

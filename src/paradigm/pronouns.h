@@ -25,6 +25,3 @@ struct PronounTables {
 void BuildPronounTable(PronounTables& tables, std::string_view mark);
 
 }  // namespace verbarium::paradigm
-
-// The AppState entry points the windows still call.
-#include "paradigm/state_adapters.h"

@@ -37,6 +37,3 @@ std::optional<std::string> VerbGlossCaption(const ConjugationTables& tables,
 std::string EnglishThirdPerson(std::string_view base);
 
 }  // namespace verbarium::paradigm
-
-// The AppState entry points the windows still call.
-#include "paradigm/state_adapters.h"
