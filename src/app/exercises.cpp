@@ -3,6 +3,7 @@
 #include "drills/declension/declension_exercise.h"
 #include "drills/pronouns/pronoun_exercise.h"
 #include "drills/session.h"
+#include "editors/manager_exercise.h"
 
 namespace verbarium::app {
 
@@ -11,6 +12,8 @@ Exercises::Exercises(drills::Session& session, MainMenu& main_menu)
     : session_(session), main_menu_(main_menu) {
   Add(Exercise::Declension, std::make_unique<drills::DeclensionExercise>(session));
   Add(Exercise::Pronouns, std::make_unique<drills::PronounExercise>(session));
+  Add(Exercise::NounManager, editors::MakeNounManagerExercise(session.state()));
+  Add(Exercise::VerbManager, editors::MakeVerbManagerExercise(session.state()));
 }
 
 Exercises::~Exercises() {

@@ -9,11 +9,11 @@
 
 namespace verbarium::editors {
 
-ManagerWindow::ManagerWindow(const ui::WindowDesign& design, base::AppState& state,
-                             QWidget* parent, const char* file_name)
-    : DesignedWindow(design, state, parent,
-                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
+ManagerWindow::ManagerWindow(const ui::WindowDesign& design, base::AppState& state, QWidget* parent,
+                             const char* file_name)
+    : DesignedWindow(
+          design, state, parent,
+          Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       path_(state.File(file_name)),
       file_name_(file_name) {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -23,8 +23,8 @@ void ManagerWindow::Loaded(const std::optional<base::ReadFailure>& failure) {
   editable_ = !failure;
   SetEditable(editable_);
   if (!failure) return;
-  QString text = file_name_ + " cannot be edited: reading stopped at line " +
-                 QString::number(failure->line);
+  QString text =
+      file_name_ + " cannot be edited: reading stopped at line " + QString::number(failure->line);
   if (!failure->field.empty()) text += ", " + ui::ToQt(failure->field);
   text += ": " + ui::ToQt(failure->reason) +
           ".\nThe window shows what was read before that point; nothing can be saved.";
@@ -32,8 +32,7 @@ void ManagerWindow::Loaded(const std::optional<base::ReadFailure>& failure) {
 }
 
 QMessageBox* ManagerWindow::ShowMessage(const QString& text, const char* name) {
-  auto* box = new QMessageBox(QMessageBox::Information, windowTitle(), text, QMessageBox::Ok,
-                              this);
+  auto* box = new QMessageBox(QMessageBox::Information, windowTitle(), text, QMessageBox::Ok, this);
   box->setObjectName(name);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
@@ -64,8 +63,7 @@ void ManagerWindow::Leave() {
 void ManagerWindow::AskSaveOrDiscard() {
   auto* box = new QMessageBox(QMessageBox::Question, windowTitle(),
                               "Save the changes to " + file_name_ + "?",
-                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                              this);
+                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
   box->setObjectName("SaveOrDiscard");
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setDefaultButton(QMessageBox::Save);

@@ -315,10 +315,18 @@ void NounHandler::GoTo(const Refusal& refusal) {
   if (noun_class != 8 && field >= 2) ++field;
   QWidget* target = nullptr;
   switch (static_cast<NounField>(field)) {
-    case NounField::Gender: target = NHGender[0]; break;
-    case NounField::MainStem: target = NHSelectedNoun; break;
-    case NounField::SecondaryStem: target = NHSecondaryStem; break;
-    default: target = NHTranslations[field - 3]; break;
+    case NounField::Gender:
+      target = NHGender[0];
+      break;
+    case NounField::MainStem:
+      target = NHSelectedNoun;
+      break;
+    case NounField::SecondaryStem:
+      target = NHSecondaryStem;
+      break;
+    default:
+      target = NHTranslations[field - 3];
+      break;
   }
   target->setFocus(Qt::OtherFocusReason);
   if (auto* box = qobject_cast<QLineEdit*>(target)) box->selectAll();

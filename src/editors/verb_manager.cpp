@@ -61,9 +61,8 @@ VerbManager::VerbManager(base::AppState& state, QWidget* parent)
   VMGermanFrame = MakeFrame(p, "VMGermanFrame", QRect(12, 358, 459, 76));
   for (int i = 0; i < 4; ++i) {
     const QRect box(10 + i * 111, 30, 105, 28);
-    VerbManagerEnglishForms[i] =
-        MakeBox(*VMEnglishFrame, QString("VerbManagerEnglishForms(%1)").arg(i), box,
-                kEnglishNames[i]);
+    VerbManagerEnglishForms[i] = MakeBox(
+        *VMEnglishFrame, QString("VerbManagerEnglishForms(%1)").arg(i), box, kEnglishNames[i]);
     VerbManagerEnglishForms[i]->setPlaceholderText(kEnglishHints[i]);
     VerbManagerGermanForms[i] =
         MakeBox(*VMGermanFrame, QString("VerbManagerGermanForms(%1)").arg(i), box,
@@ -135,9 +134,8 @@ void VerbManager::FillVerbList(int select_row) {
     for (int position = 1; position <= verbs_.Count(c); ++position) {
       VMFormsList->addItem(RowText(position));
     }
-    VMFormsList->setCurrentRow(VMFormsList->count() > 0
-                                   ? std::clamp(select_row, 0, VMFormsList->count() - 1)
-                                   : -1);
+    VMFormsList->setCurrentRow(
+        VMFormsList->count() > 0 ? std::clamp(select_row, 0, VMFormsList->count() - 1) : -1);
   }
   ShowVerb();
 }

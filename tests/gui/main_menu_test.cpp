@@ -308,10 +308,13 @@ class MainMenuTest : public QObject {
 
   void hiddenEntriesAreHiddenAndDisabled() {
     Shell shell;
-    for (QAction* entry : {Entry(*shell.menu, "FileNounQuiz"), Entry(*shell.menu, "FileNounManager"),
-                           Entry(*shell.menu, "FileVerbManager"), Entry(*shell.menu, "FileVcabManager"),
+    for (QAction* entry : {Entry(*shell.menu, "FileNounQuiz"), Entry(*shell.menu, "FileVcabManager"),
                            shell.menu->findChild<QMenu*>("Config")->menuAction()}) {
       QVERIFY2(!entry->isVisible() && !entry->isEnabled(), qPrintable(entry->objectName()));
+    }
+    // The two managers are shown and enabled.
+    for (QAction* entry : {Entry(*shell.menu, "FileNounManager"), Entry(*shell.menu, "FileVerbManager")}) {
+      QVERIFY2(entry->isVisible() && entry->isEnabled(), qPrintable(entry->objectName()));
     }
     // The visible menu bar, in order.
     QStringList titles;
@@ -448,6 +451,8 @@ class MainMenuTest : public QObject {
     QTest::newRow("quiz button") << int(Exercise::Quiz) << "QuizButton" << "" << true << true;
     QTest::newRow("vocabulary button") << int(Exercise::Vocabulary) << "VocabularyButton" << "" << true << false;
     QTest::newRow("vocabulary entry") << int(Exercise::Vocabulary) << "MainVocabulary" << "" << true << false;
+    QTest::newRow("noun manager entry") << int(Exercise::NounManager) << "FileNounManager" << "" << false << false;
+    QTest::newRow("verb manager entry") << int(Exercise::VerbManager) << "FileVerbManager" << "" << false << false;
   }
   void exerciseCommands() {
     QFETCH(int, exercise);

@@ -52,15 +52,6 @@ struct Folder {
   std::unique_ptr<AppState> state;
 };
 
-template <class T>
-T* Child(QWidget& window, const QString& name) {
-  T* child = window.findChild<T*>(name);
-  if (!child) qWarning() << "no control" << name;
-  return child;
-}
-
-QLineEdit* Box(QWidget& window, const QString& name) { return Child<QLineEdit>(window, name); }
-
 QStringList Rows(const QListWidget& list) {
   QStringList rows;
   for (int i = 0; i < list.count(); ++i) rows << list.item(i)->text();
@@ -71,10 +62,15 @@ QStringList Rows(const QListWidget& list) {
 void Type(QLineEdit* box, const QString& text) {
   box->setFocus();
   box->selectAll();
-  if (text.isEmpty()) {
-    QTest::keyClick(box, Qt::Key_Delete);
-  } else {
-    QTest::keyClicks(box, text);
+  if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Delete);
+  for (const QChar c : text) {
+    if (c.unicode() < 0x80) {
+      QTest::keyClick(box, c.toLatin1());
+    } else {
+      // What a keyboard layout with the character sends.
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(box, &press);
+    }
   }
 }
 
@@ -104,8 +100,8 @@ class LexiconManagerTest : public QObject {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("first_row");
-    QTest::addColumn<QStringList>("latin");    // boxes 0..2 of the first verb
-    QTest::addColumn<QStringList>("labels");   // their completed forms
+    QTest::addColumn<QStringList>("latin");   // boxes 0..2 of the first verb
+    QTest::addColumn<QStringList>("labels");  // their completed forms
     QTest::addColumn<QString>("english_past");
     QTest::newRow("First") << 0 << 14 << "amare" << QStringList{"am", "ama:v", "ama:t"}
                            << QStringList{"amare", "ama:vi", "ama:tus"} << "loved";
@@ -170,15 +166,24 @@ class LexiconManagerTest : public QObject {
     QTest::addColumn<QString>("english");
     QTest::addColumn<int>("gender");  // checked button, -1 none
     QTest::addColumn<bool>("editable");
-    QTest::newRow("1") << 0 << "First Declension" << 16 << "puella" << "girl" << 1 << true;
-    QTest::newRow("2") << 1 << "Second Declension" << 15 << "hortus" << "garden" << 0 << true;
-    QTest::newRow("3") << 2 << "Second Declension -er" << 12 << "ager" << "field" << 0 << true;
-    QTest::newRow("4") << 3 << "Second Declension Neuter" << 15 << "do:num" << "gift" << 2 << true;
-    QTest::newRow("8") << 4 << "Third Declension" << 10 << "sermo:" << "speech" << 0 << true;
-    QTest::newRow("9") << 5 << "Third Declension Neuter" << 15 << "corpus" << "body" << 2 << true;
-    QTest::newRow("5") << 6 << "Fourth Declension" << 5 << "fru:ctus" << "fruit" << 0 << false;
-    QTest::newRow("6") << 7 << "Fourth Declension Neuter" << 2 << "cornu:" << "horn" << 2 << true;
-    QTest::newRow("7") << 8 << "Fifth Declension" << 7 << "re:s" << "thing" << 1 << true;
+    QTest::newRow("1") << 0 << "First Declension" << 16 << "puella"
+                       << "girl" << 1 << true;
+    QTest::newRow("2") << 1 << "Second Declension" << 15 << "hortus"
+                       << "garden" << 0 << true;
+    QTest::newRow("3") << 2 << "Second Declension -er" << 12 << "ager"
+                       << "field" << 0 << true;
+    QTest::newRow("4") << 3 << "Second Declension Neuter" << 15 << "do:num"
+                       << "gift" << 2 << true;
+    QTest::newRow("8") << 4 << "Third Declension" << 10 << "sermo:"
+                       << "speech" << 0 << true;
+    QTest::newRow("9") << 5 << "Third Declension Neuter" << 15 << "corpus"
+                       << "body" << 2 << true;
+    QTest::newRow("5") << 6 << "Fourth Declension" << 5 << "fru:ctus"
+                       << "fruit" << 0 << false;
+    QTest::newRow("6") << 7 << "Fourth Declension Neuter" << 2 << "cornu:"
+                       << "horn" << 2 << true;
+    QTest::newRow("7") << 8 << "Fifth Declension" << 7 << "re:s"
+                       << "thing" << 1 << true;
   }
   void nounHandlerBrowsesEveryClass() {
     QFETCH(int, row);
@@ -275,8 +280,9 @@ class LexiconManagerTest : public QObject {
     // The file keeps its colons and gains the new verb's.
     const std::string saved = f.folder.Read("verbs.cfg");
     QVERIFY(saved.find("\r\n15\r\n") != std::string::npos);
-    QVERIFY(saved.find("\r\ntrah\r\ntract\r\ntra:x\r\ndrag\r\ndragged\r\ndragged\r\ndragging\r\n") !=
-            std::string::npos);
+    QVERIFY(
+        saved.find("\r\ntrah\r\ntract\r\ntra:x\r\ndrag\r\ndragged\r\ndragged\r\ndragging\r\n") !=
+        std::string::npos);
     QVERIFY(saved.find("\r\nama:t\r\n") != std::string::npos);
 
     // First, Second, Third draws: the third draw takes position 14 of 15.
@@ -342,11 +348,15 @@ class LexiconManagerTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
     QTest::newRow("outside Windows-1252")
-        << QString::fromUtf8("M\xc3\xa4" "dchen \xe2\x86\x92")
-        << QString::fromUtf8("First Declension, noun 1 (puell), German: holds the character "
-                             "\xe2\x86\x92, which Windows-1252 cannot store");
+        << QString::fromUtf8(
+               "M\xc3\xa4"
+               "dchen \xe2\x86\x92")
+        << QString::fromUtf8(
+               "First Declension, noun 1 (puell), German: holds the character "
+               "\xe2\x86\x92, which Windows-1252 cannot store");
     QTest::newRow("leading double quote")
-        << "\"Mädchen" << "First Declension, noun 1 (puell), German: begins with a double quote";
+        << "\"Mädchen"
+        << "First Declension, noun 1 (puell), German: begins with a double quote";
   }
   void aRefusedSaveLeavesTheFileAsItWas() {
     QFETCH(QString, typed);
@@ -404,7 +414,9 @@ class LexiconManagerTest : public QObject {
     FlushDeletes();
     QCOMPARE(window.isNull(), closed);
     QCOMPARE(f.folder.Read("verbs.cfg") != before, saved);
-    if (saved) QCOMPARE(QString::fromStdString(f.state->lexicon.Verb(VerbClass::First, 1).EnglPresent), QString("adore"));
+    if (saved)
+      QCOMPARE(QString::fromStdString(f.state->lexicon.Verb(VerbClass::First, 1).EnglPresent),
+               QString("adore"));
     delete window.data();
   }
 
@@ -414,8 +426,12 @@ class LexiconManagerTest : public QObject {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("cancel");
-    QTest::newRow("verbs") << "FileVerbManager" << "&Verb Manager" << "VerbMangerCancel";
-    QTest::newRow("nouns") << "FileNounManager" << "&Noun Manager" << "NHCancel";
+    QTest::newRow("verbs") << "FileVerbManager"
+                           << "&Verb Manager"
+                           << "VerbMangerCancel";
+    QTest::newRow("nouns") << "FileNounManager"
+                           << "&Noun Manager"
+                           << "NHCancel";
   }
   void cancelClosesTheWindowNotTheProgram() {
     QFETCH(QString, entry);
@@ -435,8 +451,6 @@ class LexiconManagerTest : public QObject {
     QVERIFY(action != nullptr);
     QCOMPARE(action->text(), caption);
     QVERIFY(action->isVisible() && action->isEnabled());
-    QMenu* config = menu.findChild<QMenu*>("Config");
-    QVERIFY(config != nullptr && config->menuAction()->isVisible());
     action->trigger();
     QWidget* manager = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -450,7 +464,8 @@ class LexiconManagerTest : public QObject {
     action->trigger();
     int open = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->isVisible() && (qobject_cast<VerbManager*>(w) || qobject_cast<NounHandler*>(w))) ++open;
+      if (w->isVisible() && (qobject_cast<VerbManager*>(w) || qobject_cast<NounHandler*>(w)))
+        ++open;
     }
     QCOMPARE(open, 1);
 
