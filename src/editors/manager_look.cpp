@@ -13,6 +13,7 @@ void ColourManager(QWidget& window, QWidget& panel) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
     palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0xC0, 0xC0, 0xC0));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
   }
@@ -50,6 +51,7 @@ QLineEdit* MakeBox(QWidget& parent, const QString& name, const QRect& geometry,
   box->setObjectName(name);
   box->setGeometry(geometry);
   box->setAccessibleName(accessible_name);
+  box->setToolTip(accessible_name);
   return box;
 }
 

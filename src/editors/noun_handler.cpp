@@ -96,6 +96,8 @@ NounHandler::NounHandler(base::AppState& state, QWidget* parent)
   NHDelete = MakeButton("NHDelete", QRect(118, y, 96, 30));
   NHSave = MakeButton("NHSave", QRect(224, y, 96, 30));
   NHCancel = MakeButton("NHCancel", QRect(330, y, 96, 30));
+  // No default button: Enter in a box must not add or delete a noun.
+  for (QPushButton* button : {NHAdd, NHDelete, NHSave, NHCancel}) button->setAutoDefault(false);
   ui::ApplyDesignedCaptions(kNounHandlerCaptions, *this);
 
   connect(NHDeclList, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -128,6 +130,8 @@ NounHandler::NounHandler(base::AppState& state, QWidget* parent)
     NHDeclList->setCurrentRow(0);
   }
   FillNounList(0);
+  // The noun list has the keyboard first, so that Add and Delete are at hand.
+  NHNounList->setFocus(Qt::OtherFocusReason);
   Loaded(failure);
 }
 

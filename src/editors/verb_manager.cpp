@@ -77,6 +77,11 @@ VerbManager::VerbManager(base::AppState& state, QWidget* parent)
   VerbManagerSave = MakeButton("VerbManagerSave", QRect(198, y, 85, 34));
   VerbMangerCancel = MakeButton("VerbMangerCancel", QRect(291, y, 85, 34));
   VMOK = MakeButton("VMOK", QRect(386, y, 85, 34));
+  // Enter is OK's alone.
+  for (QPushButton* button :
+       {VerbManagerAdd, VerbManagerDelete, VerbManagerSave, VerbMangerCancel}) {
+    button->setAutoDefault(false);
+  }
   VMOK->setDefault(true);
   ui::ApplyDesignedCaptions(kVerbManagerCaptions, *this);
 

@@ -478,6 +478,22 @@ class LexiconManagerTest : public QObject {
     QVERIFY(!menu.HasEnded());
   }
 
+  // Enter in a noun's box changes no list: the noun manager has no default button.
+  void enterInANounBoxAddsNothing() {
+    Folder f;
+    NounHandler window(*f.state);
+    window.show();
+    window.NHDeclList->setCurrentRow(1);
+    QVERIFY(window.NHAdd->isEnabled());
+    QTest::mouseClick(window.NHAdd, Qt::LeftButton);
+    QCOMPARE(window.NHNounList->count(), 16);
+    Type(window.NHSelectedNoun, "cerv");
+    QTest::keyClick(window.NHSelectedNoun, Qt::Key_Return);
+    QCOMPARE(window.NHNounList->count(), 16);
+    QCOMPARE(window.NHNounList->item(1)->text(), QString("cervus"));
+    QVERIFY(window.isVisible());
+  }
+
   // A file the program cannot read completely is shown, never written.
   void anUnreadableFileIsOnlyBrowsed() {
     Folder f;
