@@ -293,10 +293,8 @@ LexiconFile LexiconFile::Empty(LexiconKind kind) {
     text += "0\r\n";
   }
   std::optional<base::ReadFailure> ignored;
-  LexiconFile file = Parse(kind, text, &ignored);
-  // A new file counts as unsaved until written.
-  file.saved_.clear();
-  return file;
+  // Nothing to save until something is added: leaving an empty new file asks nothing.
+  return Parse(kind, text, &ignored);
 }
 
 LexiconFile LexiconFile::Load(LexiconKind kind, const std::filesystem::path& path,

@@ -447,8 +447,9 @@ TEST(LexiconFile, AMissingFileStartsEmptyAndSavesReadably) {
   std::optional<base::ReadFailure> failure;
   NounFile nouns = NounFile::Load(folder / "nouns.cfg", &failure);
   ASSERT_FALSE(failure);
-  EXPECT_TRUE(nouns.file().Modified());
+  EXPECT_FALSE(nouns.file().Modified());
   ASSERT_FALSE(nouns.Insert(8, 1));
+  EXPECT_TRUE(nouns.file().Modified());
   nouns.SetValue(8, 1, NounField::MainStem, "le:x");
   nouns.SetValue(8, 1, NounField::SecondaryStem, "le:g");
   nouns.SetGender(8, 1, Gender::Feminine);
