@@ -78,8 +78,9 @@ void ManagerWindow::AskSaveOrDiscard() {
 }
 
 void ManagerWindow::closeEvent(QCloseEvent* event) {
-  // The program's own closes (its exit) are not asked about; the user's are.
-  if (leaving_ || !event->spontaneous() || !Modified()) {
+  // Any close but our own is the user's (the title bar): the program's exit hides the
+  // windows and deletes them, it does not close them.
+  if (leaving_ || !Modified()) {
     event->accept();
     return;
   }

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
 #include <QtTest>
 #include <filesystem>
 #include <memory>
@@ -385,24 +386,29 @@ class LexiconManagerTest : public QObject {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("closed");
     QTest::addColumn<bool>("saved");
-    QTest::addColumn<bool>("escape");  // leave by Escape instead of Cancel
-    QTest::newRow("save") << int(QMessageBox::Save) << true << true << false;
-    QTest::newRow("discard") << int(QMessageBox::Discard) << true << false << false;
-    QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << false << false;
-    QTest::newRow("escape, save") << int(QMessageBox::Save) << true << true << true;
+    QTest::addColumn<QString>("how");  // Cancel, Escape, or the title bar's close
+    QTest::newRow("save") << int(QMessageBox::Save) << true << true << "cancel";
+    QTest::newRow("discard") << int(QMessageBox::Discard) << true << false << "cancel";
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << false << "cancel";
+    QTest::newRow("escape, save") << int(QMessageBox::Save) << true << true << "escape";
+    QTest::newRow("title bar, discard") << int(QMessageBox::Discard) << true << false << "title";
+    QTest::newRow("title bar, cancel") << int(QMessageBox::Cancel) << false << false << "title";
   }
   void leavingWithChangesAsksToSaveOrDiscard() {
     QFETCH(int, answer);
     QFETCH(bool, closed);
     QFETCH(bool, saved);
-    QFETCH(bool, escape);
+    QFETCH(QString, how);
     Folder f;
     const std::string before = f.folder.Read("verbs.cfg");
     QPointer<VerbManager> window = new VerbManager(*f.state);
     window->show();
     Type(window->VerbManagerEnglishForms[0], "adore");
-    if (escape) {
+    if (how == "escape") {
       QTest::keyClick(window, Qt::Key_Escape);
+    } else if (how == "title") {
+      // As the window manager closes it: a close event from the window system.
+      window->windowHandle()->close();
     } else {
       QTest::mouseClick(window->VerbMangerCancel, Qt::LeftButton);
     }
