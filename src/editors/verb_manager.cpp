@@ -27,7 +27,7 @@ constexpr VerbField kEnglishFields[4] = {VerbField::EnglPresent, VerbField::Engl
 constexpr const char* kLatinNames[3] = {"present stem", "perfect stem", "participle stem"};
 constexpr const char* kEnglishNames[4] = {"English present", "English past",
                                           "English past participle", "English -ing form"};
-constexpr const char* kEnglishHints[4] = {"love", "loved", "loved", "loving"};
+constexpr const char* kEnglishHints[4] = {"present", "past", "past participle", "-ing form"};
 
 }  // namespace
 
