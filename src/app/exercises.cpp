@@ -1,6 +1,7 @@
 #include "app/exercises.h"
 
 #include "drills/declension/declension_exercise.h"
+#include "drills/noun_quiz/noun_quiz_exercise.h"
 #include "drills/pronouns/pronoun_exercise.h"
 #include "drills/session.h"
 #include "editors/manager_exercise.h"
@@ -12,6 +13,7 @@ Exercises::Exercises(drills::Session& session, MainMenu& main_menu)
     : session_(session), main_menu_(main_menu) {
   Add(Exercise::Declension, std::make_unique<drills::DeclensionExercise>(session));
   Add(Exercise::Pronouns, std::make_unique<drills::PronounExercise>(session));
+  Add(Exercise::NounQuiz, std::make_unique<drills::NounQuizExercise>(session));
   Add(Exercise::NounManager, editors::MakeNounManagerExercise(session.state()));
   Add(Exercise::VerbManager, editors::MakeVerbManagerExercise(session.state()));
 }

@@ -174,7 +174,7 @@ class MainMenuTest : public QObject {
     for (const CaptionRow& row : kCaptions) {
       QCOMPARE(CaptionOf(*shell.menu, row.control), QString::fromUtf8(row.text[column]));
     }
-    // The case entries and the hidden entries are the same in every language.
+    // The case entries, the noun quiz and the hidden entries are the same in every language.
     QCOMPARE(Entry(*shell.menu, "NGDAABOrder")->text(), QString("&N-G-D-A-Ab"));
     QCOMPARE(Entry(*shell.menu, "NADGABOrder")->text(), QString("N-&A-G-D-Ab"));
     QCOMPARE(Entry(*shell.menu, "FileNounQuiz")->text(), QString("Noun &Quiz"));
@@ -308,12 +308,13 @@ class MainMenuTest : public QObject {
 
   void hiddenEntriesAreHiddenAndDisabled() {
     Shell shell;
-    for (QAction* entry : {Entry(*shell.menu, "FileNounQuiz"), Entry(*shell.menu, "FileVcabManager"),
+    for (QAction* entry : {Entry(*shell.menu, "FileVcabManager"),
                            shell.menu->findChild<QMenu*>("Config")->menuAction()}) {
       QVERIFY2(!entry->isVisible() && !entry->isEnabled(), qPrintable(entry->objectName()));
     }
-    // The two managers are shown and enabled.
-    for (QAction* entry : {Entry(*shell.menu, "FileNounManager"), Entry(*shell.menu, "FileVerbManager")}) {
+    // The noun quiz and the two managers work, so their entries are offered.
+    for (QAction* entry : {Entry(*shell.menu, "FileNounQuiz"), Entry(*shell.menu, "FileNounManager"),
+                           Entry(*shell.menu, "FileVerbManager")}) {
       QVERIFY2(entry->isVisible() && entry->isEnabled(), qPrintable(entry->objectName()));
     }
     // The visible menu bar, in order.
@@ -451,6 +452,7 @@ class MainMenuTest : public QObject {
     QTest::newRow("quiz button") << int(Exercise::Quiz) << "QuizButton" << "" << true << true;
     QTest::newRow("vocabulary button") << int(Exercise::Vocabulary) << "VocabularyButton" << "" << true << false;
     QTest::newRow("vocabulary entry") << int(Exercise::Vocabulary) << "MainVocabulary" << "" << true << false;
+    QTest::newRow("noun quiz entry") << int(Exercise::NounQuiz) << "FileNounQuiz" << "NounQuiz" << true << true;
     QTest::newRow("noun manager entry") << int(Exercise::NounManager) << "FileNounManager" << "" << false << false;
     QTest::newRow("verb manager entry") << int(Exercise::VerbManager) << "FileVerbManager" << "" << false << false;
   }
