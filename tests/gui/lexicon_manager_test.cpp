@@ -426,6 +426,31 @@ class LexiconManagerTest : public QObject {
     delete window.data();
   }
 
+  // OK saves what was changed and closes; a refused save keeps the window open.
+  void okSavesAndCloses() {
+    Folder f;
+    QPointer<VerbManager> window = new VerbManager(*f.state);
+    window->show();
+    window->VMConjList->setCurrentRow(4);
+    window->VMFormsList->setCurrentRow(0);
+    QTest::mouseClick(window->VerbManagerDelete, Qt::LeftButton);
+    QCOMPARE(window->VMFormsList->count(), 13);
+    Type(window->VerbManagerEnglishForms[0], "hear\"");
+    Type(window->VerbManagerLatinForms[0], "\"veni");
+    QTest::mouseClick(window->VMOK, Qt::LeftButton);
+    QVERIFY(Message(*window, "ManagerRefusal") != nullptr);
+    QVERIFY(window->isVisible());
+    Type(window->VerbManagerLatinForms[0], "ven");
+    QTest::keyClick(window->VerbManagerLatinForms[0], Qt::Key_Return);  // Enter is OK
+    FlushDeletes();
+    QVERIFY(window.isNull());
+    const verbarium::base::Lexicon& lexicon = f.state->lexicon;
+    QCOMPARE(lexicon.Count(VerbClass::Fourth), 13);
+    QCOMPARE(QString::fromStdString(lexicon.Verb(VerbClass::Fourth, 1).PresentStem), "ven");
+    QCOMPARE(QString::fromStdString(lexicon.Verb(VerbClass::Fourth, 1).EnglPresent), "hear\"");
+    delete window.data();
+  }
+
   // Both managers open from the Configurations menu beside the main window, and their
   // Cancel closes only themselves.
   void cancelClosesTheWindowNotTheProgram_data() {
