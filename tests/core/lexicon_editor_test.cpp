@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <map>
 
 #include "base/lexicon.h"
@@ -460,6 +462,45 @@ TEST(LexiconFile, AMissingFileStartsEmptyAndSavesReadably) {
   EXPECT_EQ(lexicon.Nouns[8][1].SecondaryStem, "le:g");
   EXPECT_EQ(lexicon.Nouns[8][1].Gender, "f");
   EXPECT_EQ(lexicon.NounCount[1], 0);
+}
+
+// What the editor saves, `verbarium-lexicon check` reads completely with the counts meant.
+TEST(LexiconFile, SavedFilesPassTheLexiconCheck) {
+  TempFolder folder;
+  std::optional<base::ReadFailure> failure;
+  VerbFile verbs = VerbFile::Load(Shipped("verbs.cfg"), &failure);
+  ASSERT_FALSE(failure);
+  ASSERT_FALSE(verbs.Insert(VerbClass::Second, 1));
+  verbs.SetValue(VerbClass::Second, 1, VerbField::PresentStem, "habe");
+  verbs.SetValue(VerbClass::Second, 1, VerbField::EnglPast, "had, held");
+  ASSERT_FALSE(verbs.Remove(VerbClass::ThirdIo, 13));
+  ASSERT_FALSE(verbs.file().Save(folder / "verbs.cfg"));
+  NounFile nouns = NounFile::Load(Shipped("nouns.cfg"), &failure);
+  ASSERT_FALSE(failure);
+  ASSERT_FALSE(nouns.Remove(7, 7));
+  ASSERT_FALSE(nouns.Insert(9, 16));
+  nouns.SetValue(9, 16, NounField::MainStem, " lu:men");
+  nouns.SetValue(9, 16, NounField::English, "light, lamp");
+  ASSERT_FALSE(nouns.file().Save(folder / "nouns.cfg"));
+
+  const std::string command =
+      std::string(VERBARIUM_LEXICON_TOOL) + " check '" + folder.path().string() + "' 2>&1";
+  std::FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  std::array<char, 4096> buffer{};
+  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
+    out.append(buffer.data(), n);
+  }
+  pclose(pipe);
+  EXPECT_NE(out.find("verbs.cfg: read completely: First 14, Second 15, Third 14, ThirdIo 12, "
+                     "Fourth 14 verbs\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("nouns.cfg: read completely: class 1 16, class 2 15, class 8 10, class 3 "
+                     "12, class 4 15, class 9 16, class 6 2, class 7 6 nouns\n"),
+            std::string::npos)
+      << out;
 }
 
 }  // namespace
