@@ -4,6 +4,7 @@
 #include "drills/noun_quiz/noun_quiz_exercise.h"
 #include "drills/pronouns/pronoun_exercise.h"
 #include "drills/session.h"
+#include "drills/verb_quiz/verb_quiz_exercise.h"
 #include "editors/manager_exercise.h"
 
 namespace verbarium::app {
@@ -13,6 +14,7 @@ Exercises::Exercises(drills::Session& session, MainMenu& main_menu)
     : session_(session), main_menu_(main_menu) {
   Add(Exercise::Declension, std::make_unique<drills::DeclensionExercise>(session));
   Add(Exercise::Pronouns, std::make_unique<drills::PronounExercise>(session));
+  Add(Exercise::Quiz, std::make_unique<drills::VerbQuizExercise>(session));
   Add(Exercise::NounQuiz, std::make_unique<drills::NounQuizExercise>(session));
   Add(Exercise::NounManager, editors::MakeNounManagerExercise(session.state()));
   Add(Exercise::VerbManager, editors::MakeVerbManagerExercise(session.state()));
