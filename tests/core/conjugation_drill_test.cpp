@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/random.h"
-#include "drills/conjugation/conjugation_entries.h"
+#include "drills/conjugation/conjugation_captions.h"
 #include "paradigm/conjugation.h"
 
 namespace verbarium::drills {
@@ -84,19 +84,68 @@ TEST(ConjugationDrillTest, ChooserEntriesStartTheirConjugationOrTense) {
   for (const auto& [entry, tense] : tenses) EXPECT_EQ(TenseOfEntry(entry), tense) << entry;
 }
 
-TEST(ConjugationDrillTest, ChooserListsFallBackToEnglish) {
-  EXPECT_STREQ(ConjugationChooseEntries(Language::Italian)[3],
-               "3rd Conjugation -io (jacio - jacere)");
-  EXPECT_STREQ(ConjugationChooseEntries(Language::Unknown)[4], "4th Conjugation (audio - audi:re)");
-  EXPECT_STREQ(ConjugationChooseEntries(Language::German)[8], "EINE BESONDERE ZEITFORM");
-  EXPECT_STREQ(ConjugationChooseEntries(Language::French)[0], "Conjugation 1º (amo - ama:re)");
-  EXPECT_STREQ(ConjugationChooseEntries(Language::Spanish)[7], "Ferre (llevar, sportar)");
-  EXPECT_STREQ(ConjugationChooseEntries(Language::Latin)[8], "Tempus et Modum elige!");
-  EXPECT_STREQ(TenseMoodEntries(Language::French)[14], "Passive Perfect Indicative");
-  EXPECT_STREQ(TenseMoodEntries(Language::Italian)[16], "Passive Future Perfect");
-  EXPECT_STREQ(TenseMoodEntries(Language::Spanish)[16], "Futuro de subjuntivo pasivo");
-  EXPECT_STREQ(TenseMoodEntries(Language::German)[0], "Präsens Indikativ");
-  EXPECT_STREQ(TenseMoodEntries(Language::Latin)[3], "Praeteritum Perfectum Indicativum");
+// The chooser lists by language, with their fallbacks; the drill window's captions stay
+// as made in Italian.
+TEST(ConjugationDrillTest, CaptionTablesAndTheirFallbacks) {
+  struct Case {
+    const ui::CaptionTable* table;
+    const char* name;
+    Language language;
+    std::optional<std::string_view> text;
+  };
+  const std::vector<Case> cases = {
+      {&kConjugationChooseCaptions, "ConjugationList(3)", Language::Italian,
+       "3rd Conjugation -io (jacio - jacere)"},
+      {&kConjugationChooseCaptions, "ConjugationList(4)", Language::Unknown,
+       "4th Conjugation (audio - audi:re)"},
+      {&kConjugationChooseCaptions, "ConjugationList(8)", Language::German,
+       "EINE BESONDERE ZEITFORM"},
+      {&kConjugationChooseCaptions, "ConjugationList(0)", Language::French,
+       "Conjugation 1º (amo - ama:re)"},
+      {&kConjugationChooseCaptions, "ConjugationList(7)", Language::Spanish,
+       "Ferre (llevar, sportar)"},
+      {&kConjugationChooseCaptions, "ConjugationList(8)", Language::Latin,
+       "Tempus et Modum elige!"},
+      {&kConjugationChooseCaptions, "ConjugationChoose", Language::French,
+       "Choisez Vous une conjugation!"},
+      {&kConjugationChooseCaptions, "cchok", Language::Latin, "&Ita"},
+      {&kConjugationChooseCaptions, "Command2", Language::Italian, "&Cancel"},
+      {&kTenseMoodChooserCaptions, "TenseMood(14)", Language::French, "Passive Perfect Indicative"},
+      {&kTenseMoodChooserCaptions, "TenseMood(16)", Language::Italian, "Passive Future Perfect"},
+      {&kTenseMoodChooserCaptions, "TenseMood(16)", Language::Spanish,
+       "Futuro de subjuntivo pasivo"},
+      {&kTenseMoodChooserCaptions, "TenseMood(0)", Language::German, "Präsens Indikativ"},
+      {&kTenseMoodChooserCaptions, "TenseMood(3)", Language::Latin,
+       "Praeteritum Perfectum Indicativum"},
+      {&kTenseMoodChooserCaptions, "TenseMoodOK", Language::Latin, "&Sic"},
+      {&kTenseMoodChooserCaptions, "TenseMoodLabel", Language::French, "Select a Tense/Mood"},
+      {&kConjugationCaptions, "Cquit", Language::French, "&Non"},
+      {&kConjugationCaptions, "Plural", Language::German, "Merhzahl"},
+      {&kConjugationCaptions, "HelpLabel", Language::English, "Help=F1"},
+      {&kConjugationCaptions, "ThirdPerson", Language::Latin, "iii"},
+      {&kConjugationCaptions, "Ccontinue", Language::Italian, std::nullopt},
+      {&kConjugationCaptions, "Ccontinue", Language::Unknown, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ui::CaptionText(*c.table, c.name, c.language), c.text)
+        << c.name << " in " << base::LanguageName(c.language);
+  }
+  for (int entry = 0; entry < kConjugationEntries; ++entry) {
+    EXPECT_TRUE(ui::CaptionText(kConjugationChooseCaptions,
+                                "ConjugationList(" + std::to_string(entry) + ")",
+                                Language::English));
+  }
+  for (int entry = 0; entry < kTenseMoodEntries; ++entry) {
+    EXPECT_TRUE(ui::CaptionText(kTenseMoodChooserCaptions,
+                                "TenseMood(" + std::to_string(entry) + ")", Language::Spanish));
+  }
+  const std::vector<std::pair<const char*, const char*>> designed = {
+      {"Ccontinue", "&Ok"},    {"Cquit", "&Quit"},        {"FirstPerson", "1st"},
+      {"SecondPerson", "2nd"}, {"ThirdPerson", "3rd"},    {"Singular", "Singular"},
+      {"Plural", "Plural"},    {"HelpLabel", "Help = F1"}};
+  for (const auto& [name, text] : designed) {
+    EXPECT_EQ(ui::DesignedCaption(kConjugationCaptions, name), text) << name;
+  }
 }
 
 // A drill from a conjugation entry in sequential order: every tense box by box, esse and
