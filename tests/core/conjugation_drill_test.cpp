@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/lexicon.h"
 #include "base/random.h"
 #include "drills/conjugation/conjugation_captions.h"
 #include "paradigm/conjugation.h"
@@ -146,6 +147,43 @@ TEST(ConjugationDrillTest, CaptionTablesAndTheirFallbacks) {
   for (const auto& [name, text] : designed) {
     EXPECT_EQ(ui::DesignedCaption(kConjugationCaptions, name), text) << name;
   }
+}
+
+// The tables as the verb engine builds them have the gaps the drill is made for: the
+// imperative's persons other than the second, velle's whole imperative, and nothing of
+// esse and velle past it. The first box asks the stem with its marked ending.
+TEST(ConjugationDrillTest, BuiltTablesAsTheDrillAsksThem) {
+  base::Lexicon lexicon;
+  lexicon.Count(base::VerbClass::First) = 1;
+  lexicon.Verb(base::VerbClass::First, 1) = {"am",    "ama:t", "ama:v", "love",
+                                             "loved", "loved", "loving"};
+  auto tables = std::make_unique<ConjugationTables>();
+  ScriptedRandom random;
+  paradigm::RunVerbEngine(*tables, lexicon, Language::English, ":", random);
+
+  ConjugationDrill first =
+      ConjugationDrill::ForConjugation(*tables, 1, DrillOrder::kSequential, random);
+  EXPECT_EQ(first.ExpectedAnswer(), "amo:");
+  EXPECT_EQ(first.Judge("amo"), Verdict::kWrong);
+  EXPECT_EQ(first.GlossCaption(Language::English), "I love");
+
+  for (int c = 1; c <= paradigm::kFerre; ++c) {
+    SCOPED_TRACE(c);
+    for (int p = 1; p <= paradigm::kPersonCount; ++p) {
+      const bool second_person = p == 2 || p == 5;
+      EXPECT_EQ(tables->Form(c, paradigm::kImperative, p).empty(),
+                c == paradigm::kVelle || !second_person)
+          << p;
+    }
+    if (c == paradigm::kEsse || c == paradigm::kVelle) {
+      for (int t = paradigm::kLastActiveTense + 1; t <= paradigm::kTenseCount; ++t) {
+        for (int p = 1; p <= paradigm::kPersonCount; ++p) EXPECT_EQ(tables->Form(c, t, p), "");
+      }
+    } else {
+      EXPECT_NE(tables->Form(c, paradigm::kTenseCount, 6), "");
+    }
+  }
+  EXPECT_EQ(tables->Form(paradigm::kEsse, paradigm::kImperative, 5), "este");
 }
 
 // A drill from a conjugation entry in sequential order: every tense box by box, esse and

@@ -18,7 +18,10 @@ ConjugationExercise::~ConjugationExercise() {
   delete chooser_.data();
 }
 
-void ConjugationExercise::Open() { Session::ShowWindow(LoadChooser()); }
+void ConjugationExercise::Open() {
+  tables_->ParticularTenseMode = 0;
+  Session::ShowWindow(LoadChooser());
+}
 
 ConjugationChoose& ConjugationExercise::LoadChooser() {
   if (!chooser_) chooser_ = new ConjugationChoose(*this);
@@ -41,12 +44,14 @@ QWidget& ConjugationExercise::ChooserWindow(ConjugationChooser chooser) {
 
 Conjugation& ConjugationExercise::LoadConjugationDrill(int conjugation) {
   if (drill_) drill_->Unload();
+  tables_->ParticularTenseMode = 0;
   drill_ = new Conjugation(*this, Conjugation::Start{false, conjugation});
   return *drill_;
 }
 
 Conjugation& ConjugationExercise::LoadTenseDrill(int tense) {
   if (drill_) drill_->Unload();
+  tables_->ParticularTenseMode = 1;
   drill_ = new Conjugation(*this, Conjugation::Start{true, tense});
   return *drill_;
 }

@@ -26,6 +26,7 @@ class Conjugation : public DrillWindow {
       .width_twips = 7200,
       .height_twips = 6180,
       .divisor = 1.85,
+      .maximized_frame = {5, 3},
       .fixed_size = true,
   };
 
