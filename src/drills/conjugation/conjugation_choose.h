@@ -18,7 +18,7 @@ class ConjugationChoose : public ListChooser {
       .window_name = "ConjugationChoose",
       .panel_name = "CCBigFrame",
       .width_twips = 6000,
-      .height_twips = 5100,
+      .height_twips = 4650,
       .divisor = 1.9,
       .fixed_size = true,
   };

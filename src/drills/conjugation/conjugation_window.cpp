@@ -32,8 +32,8 @@ constexpr int kHeight = Conjugation::kDesign.size().height();
 const CaseGridDesign kGrid = {
     .frames = 2,
     .rows = 3,
-    .first_frame = QRect(60, 170, 196, 130),
-    .frame_pitch = 208,
+    .first_frame = QRect(60, 170, 268, 130),
+    .frame_pitch = 280,
     .box_left = 8,
     .first_box_top = 22,
     .row_pitch = 34,
@@ -103,7 +103,7 @@ DrillWindow::Controls Conjugation::BuildControls() {
 
   base_form_ = new QLabel(panel);
   base_form_->setObjectName("BaseForm");
-  base_form_->setGeometry(90, 108, kWidth - 180, 28);
+  base_form_->setGeometry(150, 108, kWidth - 300, 28);
   base_form_->setAlignment(Qt::AlignCenter);
   QFont base_font = base_form_->font();
   base_font.setBold(true);
@@ -149,7 +149,7 @@ DrillWindow::Controls Conjugation::BuildControls() {
   score_font.setBold(true);
   score_font.setPointSize(12);
   score_->setFont(score_font);
-  Colour(*score_, LightGrey(), kYellow);
+  Colour(*score_, DarkBlue(), kYellow);
   score_->setAccessibleName("score");
 
   controls.score = score_;
@@ -162,7 +162,7 @@ DrillWindow::Controls Conjugation::BuildControls() {
   ColourText(*help_label_, LightGrey());
 
   // Holds the focus while an answer is shown; it plays no other part.
-  controls.dummy = MakeDummy("Cdummy", QRect(168, kHeight - 40, 14, 14), MidGrey());
+  controls.dummy = MakeDummy("Cdummy", QRect(168, kHeight - 40, 14, 14), DarkGrey());
   continue_ = MakeButton("Ccontinue", QRect(kWidth - 217, kHeight - 50, 100, 34));
   quit_ = MakeButton("Cquit", QRect(kWidth - 108, kHeight - 50, 100, 34));
   controls.ok = continue_;

@@ -23,7 +23,7 @@ class Conjugation : public DrillWindow {
   static constexpr ui::WindowDesign kDesign = {
       .window_name = "Conjugation",
       .panel_name = "CBigFrame",
-      .width_twips = 7200,
+      .width_twips = 9300,
       .height_twips = 6180,
       .divisor = 1.85,
       .maximized_frame = {5, 3},

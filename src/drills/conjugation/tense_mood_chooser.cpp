@@ -29,7 +29,7 @@ constexpr int kHeight = TenseMoodChooser::kDesign.size().height();
 
 TenseMoodChooser::TenseMoodChooser(ConjugationExercise& exercise)
     : ListChooser(exercise.session(), kDesign,
-                  {"TenseMood", QRect(8, 44, kWidth - 96, kHeight - 96), "TenseMoodOK",
+                  {"TenseMood", QRect(8, 92, kWidth - 16, kHeight - 144), "TenseMoodOK",
                    QRect(8, kHeight - 44, 110, 34), "TenseMoodCancel",
                    QRect(kWidth - 118, kHeight - 44, 110, 34)}),
       exercise_(exercise) {
@@ -42,7 +42,7 @@ TenseMoodChooser::TenseMoodChooser(ConjugationExercise& exercise)
 
   auto* picture = new QLabel(&panel());
   picture->setObjectName("Image1");
-  picture->setGeometry(kWidth - 80, 44, 72, kHeight - 96);
+  picture->setGeometry(8, 42, kWidth - 16, 44);
   picture->setPixmap(ui::RenderArtwork("banner_conjugation.svg", picture->size()));
   picture->setAccessibleName(QString());
 

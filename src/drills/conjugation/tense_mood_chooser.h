@@ -19,7 +19,7 @@ class TenseMoodChooser : public ListChooser {
       .window_name = "TenseMoodChooser",
       .panel_name = "TMBigFrame",
       .width_twips = 5400,
-      .height_twips = 5100,
+      .height_twips = 5700,
       .divisor = 1.75,
       .fixed_size = true,
   };
