@@ -138,6 +138,7 @@ class ConjugationDrillTest : public QObject {
   void LeavingDuringAPause_data();
   void LeavingDuringAPause();
   void MainWindowVerbsOpensTheChooser();
+  void NormalTenseChooserStandsLowOnTheScreen();
 };
 
 void ConjugationDrillTest::WholeConjugationInSequence_data() {
@@ -505,6 +506,25 @@ void ConjugationDrillTest::MainWindowVerbsOpensTheChooser() {
   menu.findChild<QAction*>("FileConj")->trigger();
   QCOMPARE(shown_chooser(), chooser);
   QVERIFY(!menu.isVisible());
+}
+
+// Normal windows: the tense chooser centred across, its top at the screen height less the
+// height of ConjugationChoose, yet whole on the screen.
+void ConjugationDrillTest::NormalTenseChooserStandsLowOnTheScreen() {
+  World world;
+  world.state.settings.WindowMode = 0;
+  world.Open();
+  world.Pick(world.chooser()->ConjugationList(), kParticularEntry);
+  TenseMoodChooser* chooser = world.tense_chooser();
+  QVERIFY(chooser != nullptr && chooser->isVisible());
+  QVERIFY(!chooser->isMaximized());
+  const QRect screen = chooser->screen()->geometry();
+  const QRect area = chooser->screen()->availableGeometry();
+  const QRect frame = chooser->frameGeometry();
+  const int wanted = screen.bottom() + 1 - world.chooser()->frameGeometry().height();
+  QCOMPARE(frame.center().x(), screen.center().x());
+  QCOMPARE(frame.top(), std::min(wanted, area.bottom() + 1 - frame.height()));
+  QVERIFY(frame.bottom() <= area.bottom());
 }
 
 QTEST_MAIN(ConjugationDrillTest)

@@ -55,6 +55,7 @@ TenseMoodChooser::TenseMoodChooser(ConjugationExercise& exercise)
   list().clear();
   SetCaptions(kTenseMoodChooserCaptions);
   setWindowTitle(label_->text());
+  installEventFilter(this);
 }
 
 void TenseMoodChooser::Choose(int row) {
@@ -69,10 +70,15 @@ void TenseMoodChooser::Cancel() {
   Session::ShowWindow(exercise_.LoadChooser());
 }
 
+void TenseMoodChooser::LaidOut() {
+  Place();
+  place_when_framed_ = frameGeometry().size() == size();
+}
+
 // Normal, the window stands centred across, its top at the screen height less the
 // height of ConjugationChoose, but never lower than keeps it whole on the screen.
-void TenseMoodChooser::LaidOut() {
-  if (session().state().settings.WindowMode == 2) return;
+void TenseMoodChooser::Place() {
+  if (session().state().settings.WindowMode != 0 || isMaximized() || isMinimized()) return;
   const QScreen* screen = this->screen();
   if (screen == nullptr) return;
   const QRect whole = screen->geometry();
@@ -89,6 +95,24 @@ void TenseMoodChooser::LaidOut() {
 void TenseMoodChooser::showEvent(QShowEvent* event) {
   ListChooser::showEvent(event);
   list().setFocus(Qt::OtherFocusReason);
+}
+
+bool TenseMoodChooser::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == this && place_when_framed_ && frameGeometry().size() != size()) {
+    switch (event->type()) {
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::Paint:
+      case QEvent::WindowActivate:
+        place_when_framed_ = false;
+        // After the layout's own centring of a framed window, and not from inside a paint.
+        QMetaObject::invokeMethod(this, &TenseMoodChooser::Place, Qt::QueuedConnection);
+        break;
+      default:
+        break;
+    }
+  }
+  return ListChooser::eventFilter(watched, event);
 }
 
 bool TenseMoodChooser::event(QEvent* event) {
