@@ -139,6 +139,7 @@ class ConjugationDrillTest : public QObject {
   void LeavingDuringAPause();
   void MainWindowVerbsOpensTheChooser();
   void NormalTenseChooserStandsLowOnTheScreen();
+  void ChooserOkWaitsForAClickButEnterStarts();
 };
 
 void ConjugationDrillTest::WholeConjugationInSequence_data() {
@@ -525,6 +526,36 @@ void ConjugationDrillTest::NormalTenseChooserStandsLowOnTheScreen() {
   QCOMPARE(frame.center().x(), screen.center().x());
   QCOMPARE(frame.top(), std::min(wanted, area.bottom() + 1 - frame.height()));
   QVERIFY(frame.bottom() <= area.bottom());
+}
+
+// OK is off until an entry is clicked, and again whenever the chooser is refreshed;
+// Enter in the list starts the selected entry all the same; Cancel goes back.
+void ConjugationDrillTest::ChooserOkWaitsForAClickButEnterStarts() {
+  World world;
+  world.Open();
+  ConjugationChoose& chooser = *world.chooser();
+  QListWidget& list = chooser.ConjugationList();
+  auto* ok = chooser.findChild<QPushButton*>("cchok");
+  QVERIFY(!ok->isEnabled());
+  list.setCurrentRow(4);
+  QVERIFY(!ok->isEnabled());
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                    list.visualItemRect(list.item(4)).center());
+  QVERIFY(ok->isEnabled());
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(&chooser, &activate);
+  QVERIFY(!ok->isEnabled());
+  QCOMPARE(list.currentRow(), 4);
+  QTest::keyClick(&list, Qt::Key_Return);
+  QPointer<Conjugation> drill = world.drill();
+  QVERIFY(drill);
+  QCOMPARE(drill->drill().CurrentConjugation(), 4);  // position 4 is the fourth
+  QTest::mouseClick(drill->findChild<QPushButton*>("Cquit"), Qt::LeftButton);
+  QTRY_VERIFY(!drill);
+  QVERIFY(chooser.isVisible());
+  QTest::mouseClick(chooser.findChild<QPushButton*>("Command2"), Qt::LeftButton);
+  QVERIFY(!chooser.isVisible());
+  QVERIFY(world.main_window.isVisible());
 }
 
 QTEST_MAIN(ConjugationDrillTest)
