@@ -129,6 +129,7 @@ void DrillWindow::ShowAnswer() {
   ui::StyleShownAnswerBox(box);
   box.setReadOnly(true);
   box.repaint();
+  ShowingAnswer();
   if (controls_.dummy != nullptr) controls_.dummy->setFocus(Qt::OtherFocusReason);
 
   const QPointer<DrillWindow> self = this;
