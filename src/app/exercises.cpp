@@ -1,10 +1,12 @@
 #include "app/exercises.h"
 
+#include "drills/conjugation/conjugation_exercise.h"
 #include "drills/declension/declension_exercise.h"
 #include "drills/noun_quiz/noun_quiz_exercise.h"
 #include "drills/pronouns/pronoun_exercise.h"
 #include "drills/session.h"
 #include "drills/verb_quiz/verb_quiz_exercise.h"
+#include "editors/manager_exercise.h"
 
 namespace verbarium::app {
 
@@ -12,9 +14,12 @@ namespace verbarium::app {
 Exercises::Exercises(drills::Session& session, MainMenu& main_menu)
     : session_(session), main_menu_(main_menu) {
   Add(Exercise::Declension, std::make_unique<drills::DeclensionExercise>(session));
+  Add(Exercise::Conjugation, std::make_unique<drills::ConjugationExercise>(session));
   Add(Exercise::Pronouns, std::make_unique<drills::PronounExercise>(session));
   Add(Exercise::Quiz, std::make_unique<drills::VerbQuizExercise>(session));
   Add(Exercise::NounQuiz, std::make_unique<drills::NounQuizExercise>(session));
+  Add(Exercise::NounManager, editors::MakeNounManagerExercise(session.state()));
+  Add(Exercise::VerbManager, editors::MakeVerbManagerExercise(session.state()));
 }
 
 Exercises::~Exercises() {

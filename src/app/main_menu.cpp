@@ -245,8 +245,6 @@ void MainMenu::BuildMenus() {
   FileVcabManager = MakeAction(Config, "FileVcabManager", "Vcab Mana&ger");
   bar->addMenu(Config);
   HideEntry(Config->menuAction());
-  HideEntry(FileNounManager);
-  HideEntry(FileVerbManager);
   HideEntry(FileVcabManager);
 
   MainOptions = MakeMenu(bar, "MainOptions", designed("MainOptions").c_str());

@@ -172,6 +172,7 @@ void DrillWindow::ShowAnswer() {
   ui::StyleShownAnswerBox(box);
   box.setReadOnly(true);
   box.repaint();
+  ShowingAnswer();
   // With a screen reader the focus stays in the box, which reads the answer; the dummy
   // is hidden from it.
   if (controls_.dummy != nullptr && !QAccessible::isActive()) {

@@ -99,6 +99,8 @@ class DrillWindow : public ui::DesignedWindow, public FeedbackClient {
 
   // The asked box is entered while it is asked (it got the focus, or is asked anew).
   virtual void AskedBoxEntered(QLineEdit& /*box*/) {}
+  // The expected answer has just been put on show in the asked box, before the pause.
+  virtual void ShowingAnswer() {}
   // Quit or a close, before the window unloads.
   virtual void Leaving() {}
   // Where Quit and the end of the drill go.

@@ -308,14 +308,15 @@ class MainMenuTest : public QObject {
 
   void hiddenEntriesAreHiddenAndDisabled() {
     Shell shell;
-    for (QAction* entry : {Entry(*shell.menu, "FileNounManager"), Entry(*shell.menu, "FileVerbManager"),
-                           Entry(*shell.menu, "FileVcabManager"),
+    for (QAction* entry : {Entry(*shell.menu, "FileVcabManager"),
                            shell.menu->findChild<QMenu*>("Config")->menuAction()}) {
       QVERIFY2(!entry->isVisible() && !entry->isEnabled(), qPrintable(entry->objectName()));
     }
-    // The noun quiz works, so its entry is offered.
-    QVERIFY(Entry(*shell.menu, "FileNounQuiz")->isVisible());
-    QVERIFY(Entry(*shell.menu, "FileNounQuiz")->isEnabled());
+    // The noun quiz and the two managers work, so their entries are offered.
+    for (QAction* entry : {Entry(*shell.menu, "FileNounQuiz"), Entry(*shell.menu, "FileNounManager"),
+                           Entry(*shell.menu, "FileVerbManager")}) {
+      QVERIFY2(entry->isVisible() && entry->isEnabled(), qPrintable(entry->objectName()));
+    }
     // The visible menu bar, in order.
     QStringList titles;
     for (QAction* action : shell.menu->menuBar()->actions()) {
@@ -452,6 +453,8 @@ class MainMenuTest : public QObject {
     QTest::newRow("vocabulary button") << int(Exercise::Vocabulary) << "VocabularyButton" << "" << true << false;
     QTest::newRow("vocabulary entry") << int(Exercise::Vocabulary) << "MainVocabulary" << "" << true << false;
     QTest::newRow("noun quiz entry") << int(Exercise::NounQuiz) << "FileNounQuiz" << "NounQuiz" << true << true;
+    QTest::newRow("noun manager entry") << int(Exercise::NounManager) << "FileNounManager" << "" << false << false;
+    QTest::newRow("verb manager entry") << int(Exercise::VerbManager) << "FileVerbManager" << "" << false << false;
   }
   void exerciseCommands() {
     QFETCH(int, exercise);

@@ -1,0 +1,93 @@
+#include "editors/manager_window.h"
+
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "base/app_state.h"
+#include "ui/text.h"
+
+namespace verbarium::editors {
+
+ManagerWindow::ManagerWindow(const ui::WindowDesign& design, base::AppState& state, QWidget* parent,
+                             const char* file_name)
+    : DesignedWindow(
+          design, state, parent,
+          Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      path_(state.File(file_name)),
+      file_name_(file_name) {
+  setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void ManagerWindow::Loaded(const std::optional<base::ReadFailure>& failure) {
+  editable_ = !failure;
+  SetEditable(editable_);
+  if (!failure) return;
+  QString text =
+      file_name_ + " cannot be edited: reading stopped at line " + QString::number(failure->line);
+  if (!failure->field.empty()) text += ", " + ui::ToQt(failure->field);
+  text += ": " + ui::ToQt(failure->reason) +
+          ".\nThe window shows what was read before that point; nothing can be saved.";
+  ShowMessage(text, "ManagerReadFailure");
+}
+
+QMessageBox* ManagerWindow::ShowMessage(const QString& text, const char* name) {
+  auto* box = new QMessageBox(QMessageBox::Information, windowTitle(), text, QMessageBox::Ok, this);
+  box->setObjectName(name);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+  return box;
+}
+
+bool ManagerWindow::SaveFile() {
+  if (!editable_) return false;
+  if (std::optional<Refusal> refusal = file().Save(path_)) {
+    if (refusal->section >= 0) GoTo(*refusal);
+    ShowMessage(ui::ToQt(refusal->Message()) + "\n" + file_name_ + " was not saved.",
+                "ManagerRefusal");
+    return false;
+  }
+  ReloadLexicon();
+  return true;
+}
+
+void ManagerWindow::Leave() {
+  if (Modified()) {
+    AskSaveOrDiscard();
+    return;
+  }
+  leaving_ = true;
+  close();
+}
+
+void ManagerWindow::AskSaveOrDiscard() {
+  auto* box = new QMessageBox(QMessageBox::Question, windowTitle(),
+                              "Save the changes to " + file_name_ + "?",
+                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+  box->setObjectName("SaveOrDiscard");
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setDefaultButton(QMessageBox::Save);
+  connect(box, &QMessageBox::finished, this, [this, box](int) {
+    const QMessageBox::StandardButton answer = box->standardButton(box->clickedButton());
+    if (answer == QMessageBox::Save && !SaveFile()) return;
+    if (answer != QMessageBox::Save && answer != QMessageBox::Discard) return;
+    leaving_ = true;
+    close();
+  });
+  box->open();
+}
+
+void ManagerWindow::closeEvent(QCloseEvent* event) {
+  // Any close but our own is the user's (the title bar): the program's exit hides the
+  // windows and deletes them, it does not close them.
+  if (leaving_ || !Modified()) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  AskSaveOrDiscard();
+}
+
+void ManagerWindow::reject() { Leave(); }
+
+}  // namespace verbarium::editors
