@@ -18,13 +18,23 @@ constexpr const char* kAlertProperty = "verbariumA11yAlert";
 
 bool Has(const QObject& object, const char* property) { return object.property(property).toBool(); }
 
+// A label that shows a picture and says nothing: decoration.
+bool IsBarePicture(const QWidget& widget) {
+  const auto* label = qobject_cast<const QLabel*>(&widget);
+  return label != nullptr && label->text().isEmpty() && label->accessibleName().isEmpty() &&
+         !label->pixmap().isNull();
+}
+
 // The accessible children of `widget` as Qt lists them (widgets that are no windows),
-// less the hidden ones.
+// less the hidden ones and the bare pictures.
 QList<QWidget*> ShownChildren(const QWidget& widget) {
   QList<QWidget*> children;
   for (QObject* object : widget.children()) {
     auto* child = qobject_cast<QWidget*>(object);
-    if (child == nullptr || child->isWindow() || Has(*child, kHiddenProperty)) continue;
+    if (child == nullptr || child->isWindow() || Has(*child, kHiddenProperty) ||
+        IsBarePicture(*child)) {
+      continue;
+    }
     children.append(child);
   }
   return children;
@@ -127,12 +137,15 @@ class AlertWindow : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* Factory(const QString& /*class_name*/, QObject* object) {
+QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) return nullptr;
   if (Has(*widget, kPressableProperty)) return new PressableLabel(widget);
   if (Has(*widget, kAlertProperty)) return new AlertWindow(widget);
-  if (Has(*widget, kFiltersProperty)) return new FilteringContainer(widget);
+  // A plain frame is a panel holding controls, and may hold a picture.
+  if (Has(*widget, kFiltersProperty) || class_name == QLatin1String("QFrame")) {
+    return new FilteringContainer(widget);
+  }
   return nullptr;
 }
 
@@ -164,6 +177,8 @@ void HideFromAccessibility(QWidget& widget) {
 }
 
 bool IsHiddenFromAccessibility(const QWidget& widget) { return Has(widget, kHiddenProperty); }
+
+void PassOverBarePictures() { EnsureFactory(); }
 
 void MakePressable(QLabel& label, std::function<void()> press) {
   EnsureFactory();

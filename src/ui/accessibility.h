@@ -17,6 +17,11 @@ namespace verbarium::ui {
 void HideFromAccessibility(QWidget& widget);
 bool IsHiddenFromAccessibility(const QWidget& widget);
 
+// From now on, plain frames (the windows' panels and their sub-panels) no longer list
+// labels that show a picture and have neither text nor an accessible name: a window's
+// banner needs nothing of its own.
+void PassOverBarePictures();
+
 // Makes a label that is clicked like a button a button for assistive technology: its
 // press action runs `press`.
 void MakePressable(QLabel& label, std::function<void()> press);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "base/app_state.h"
+#include "ui/accessibility.h"
 #include "ui/captions.h"
 #include "ui/help.h"
 #include "ui/pointer.h"
@@ -55,6 +56,8 @@ QFrame* MakePanel(QWidget& window, const WindowDesign& design) {
   auto* panel = new QFrame(&window);
   panel->setObjectName(design.panel_name);
   panel->setGeometry(QRect(QPoint(0, 0), design.size()));
+  // Banners and other pictures on the panels are decoration to a screen reader.
+  PassOverBarePictures();
   return panel;
 }
 

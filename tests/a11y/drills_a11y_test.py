@@ -4,9 +4,8 @@ the boxes found by their accessible names on the AT-SPI bus, the answers heard t
 the "?" control, the verdicts heard as alerts. Runs inside the session that
 run_a11y_test.sh sets up (Xvfb, window manager, session bus, accessibility bus).
 
-The conjugation drill is not walked yet: its window was still being built when this test
-was written. Its six boxes are named by DrillWindow ("first person singular" ..
-"third person plural"); take_drill() serves it as it stands."""
+The conjugation drill is taken for its first tense: a whole pass is 21 tenses of six
+boxes, a few minutes of pauses, and every tense asks the same six boxes."""
 
 import os
 import subprocess
@@ -233,6 +232,29 @@ def run(proc):
         print("pronoun drill, %s page: %d boxes found by name and answered"
               % (NUMBERS[page], len(order)), flush=True)
     wait_for("the pronoun chooser after the drill", lambda: top_window(app, "Select a Pronoun:"))
+    key("Escape")
+    wait_for("the main window after the pronouns", lambda: top_window(app, "Verbarium"))
+
+    # The conjugation drill: File, Verbs (Alt+V is also Vocabulary's), Enter on the first
+    # conjugation; the six persons of the first tense, then the next tense is asked.
+    key("alt+f")
+    key("v")
+    wait_for("the conjugation chooser", lambda: top_window(app, "Choose a Conjugation"))
+    key("Return")
+    drill = wait_for("the conjugation drill", lambda: top_window(app, "First Conjugation"))
+    order = ["%s person %s" % (nth, number) for number in NUMBERS
+             for nth in ("first", "second", "third")]
+    take_drill(app, drill, order, typed_question_at=3)
+    wait_for("the next tense", lambda: any(
+        o.getRole() == pyatspi.ROLE_LABEL and o.name == "Imperfect Indicative"
+        for o in walk(drill)))
+    wait_for("the first box of the next tense", lambda: (lambda b: b is not None and
+             b.name == "first person singular")(focused_box(drill)))
+    print("conjugation drill, first tense: %d boxes found by name and answered" % len(order),
+          flush=True)
+    key("alt+q")
+    wait_for("the conjugation chooser after Quit",
+             lambda: top_window(app, "Choose a Conjugation"))
     key("Escape")
     wait_for("the main window at the end", lambda: top_window(app, "Verbarium"))
     if proc.poll() is not None:
