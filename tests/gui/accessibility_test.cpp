@@ -1,12 +1,16 @@
 // What a screen reader is given by the drill windows, the feedback windows and the help
 // viewer, read through Qt's accessibility interfaces (the same the AT-SPI bridge reads;
 // tests/a11y takes the drills through the bus itself).
+#include "ui/accessibility.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -208,6 +212,26 @@ class AccessibilityTest : public QObject {
       QVERIFY2(!tree.contains(drill.findChild<QWidget*>(name)), name);
     }
     QVERIFY(tree.contains(drill.findChild<QLabel*>("PQuestion")));
+  }
+
+  // A plain frame passes over a label that only shows a picture, as the windows' banners
+  // in frames of their own; a picture with a name, and text, stay.
+  void plainFramesPassOverBarePictures() {
+    verbarium::ui::PassOverBarePictures();
+    QFrame frame;
+    auto* bare = new QLabel(&frame);
+    QPixmap pixmap(8, 8);
+    pixmap.fill(Qt::blue);
+    bare->setPixmap(pixmap);
+    auto* named = new QLabel(&frame);
+    named->setPixmap(pixmap);
+    named->setAccessibleName("the program's icon");
+    auto* text = new QLabel("Help = F1", &frame);
+    const QList<QObject*> tree = TreeBelow(frame);
+    QVERIFY(!tree.contains(bare));
+    QVERIFY(tree.contains(named));
+    QVERIFY(tree.contains(text));
+    QCOMPARE(Interface(frame).childCount(), 2);
   }
 
   // The feedback windows are alerts named by their caption, in the interface language.
