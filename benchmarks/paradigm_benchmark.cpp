@@ -3,42 +3,41 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 
-#include "base/app_state.h"
 #include "base/lexicon.h"
+#include "base/random.h"
+#include "base/settings.h"
 #include "paradigm/conjugation.h"
-#include "paradigm/grammar_labels.h"
-#include "paradigm/irregular_verbs.h"
 
 namespace {
 
-using verbarium::base::AppState;
+namespace base = verbarium::base;
+namespace paradigm = verbarium::paradigm;
 
 // The shipped lexicon when it can be found from here; otherwise a single First verb.
-void FillLexicon(AppState& state) {
-  const bool shown = verbarium::base::IsOn(state.settings.ShowVowelLength);
+void FillLexicon(base::Lexicon& lexicon, bool shown) {
   for (const char* folder : {"data", "../data", "../../data"}) {
-    if (!verbarium::base::ReadVerbLexicon(std::filesystem::path(folder) / "verbs.cfg", shown,
-                                         state.lexicon)) {
+    if (!base::ReadVerbLexicon(std::filesystem::path(folder) / "verbs.cfg", shown, lexicon)) {
       return;
     }
   }
-  state.lexicon.Count(verbarium::base::VerbClass::First) = 1;
-  state.lexicon.Verb(verbarium::base::VerbClass::First, 1) = {"am",    "ama:t", "ama:v", "love",
-                                                             "loved", "loved", "loving"};
+  lexicon.Count(base::VerbClass::First) = 1;
+  lexicon.Verb(base::VerbClass::First, 1) = {"am",    "ama:t", "ama:v", "love",
+                                             "loved", "loved", "loving"};
 }
 
 void BM_VerbEngineRun(benchmark::State& bench, bool shown) {
-  AppState state;
-  state.settings.ShowVowelLength = shown ? verbarium::base::kOn : verbarium::base::kOff;
-  state.SyncVowelMark();
-  FillLexicon(state);
+  base::Settings settings;
+  settings.ShowVowelLength = shown ? base::kOn : base::kOff;
+  const std::string mark = base::VowelMarkFor(settings);
+  auto lexicon = std::make_unique<base::Lexicon>();
+  FillLexicon(*lexicon, shown);
+  auto tables = std::make_unique<paradigm::ConjugationTables>();
+  base::ClockRandom random;
   for (auto _ : bench) {
-    verbarium::paradigm::PreparePersonGlosses(state);
-    verbarium::paradigm::BuildFirstSecondConjugations(state);
-    verbarium::paradigm::BuildThirdFourthConjugations(state);
-    verbarium::paradigm::BuildIrregularVerbs(state);
-    benchmark::DoNotOptimize(state.conjugation.VerbForms[1][1].data());
+    paradigm::RunVerbEngine(*tables, *lexicon, base::LanguageOf(settings), mark, random);
+    benchmark::DoNotOptimize(tables->VerbForms[1][1].data());
     benchmark::ClobberMemory();
   }
 }

@@ -8,13 +8,12 @@
 #include "ui/artwork.h"
 #include "ui/help.h"
 #include "ui/pointer.h"
+#include "ui/twips.h"
 #include "ui/window_layout.h"
 
 namespace verbarium::app {
 
 namespace {
-
-int Px(int twips) { return (twips + ui::kTwipsPerPixel / 2) / ui::kTwipsPerPixel; }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry) {
   auto* label = new QLabel(text, parent);
@@ -33,7 +32,7 @@ About::About(base::AppState& state, QWidget* main_window)
   setObjectName("About");
   setWindowTitle("About Verbarium");
   setModal(false);
-  const QSize size(Px(4560), Px(5550));
+  const QSize size = ui::TwipsSize(4560, 5550);
   setFixedSize(size);
   setAutoFillBackground(true);
   QPalette palette = this->palette();

@@ -1,7 +1,6 @@
 #include "app/delay_interval.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,24 +11,18 @@
 
 #include "app/delay_setting.h"
 #include "base/language.h"
+#include "ui/captions.h"
 #include "ui/fitting_font.h"
 #include "ui/help.h"
 #include "ui/text.h"
+#include "ui/twips.h"
 #include "ui/window_layout.h"
 
 namespace verbarium::app {
 
 namespace {
 
-constexpr const char* kWindowName = "DelayInterval";
-// Client sizes in twips. The dialog is wide enough for its longest caption, the Latin one,
-// beside the title bar's buttons.
-constexpr int kDialogWidth = 5100;
-constexpr int kDialogHeight = 2100;
-constexpr int kDummyWidth = 3000;
-constexpr int kDummyHeight = 1500;
-
-int Px(int twips) { return (twips + ui::kTwipsPerPixel / 2) / ui::kTwipsPerPixel; }
+constexpr QSize kDummySize = ui::TwipsSize(3000, 1500);
 
 QSize ScreenSize(const QWidget& window) {
   const QScreen* screen = window.screen();
@@ -49,7 +42,7 @@ Dummy::Dummy(base::AppState& state, DelayInterval& dialog)
       dialog_(dialog) {
   setObjectName("Dummy");
   setWindowTitle(" ");
-  setFixedSize(Px(kDummyWidth), Px(kDummyHeight));
+  setFixedSize(kDummySize);
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor(0x00, 0x00, 0x80));
@@ -68,8 +61,9 @@ Dummy::Dummy(base::AppState& state, DelayInterval& dialog)
 
 void Dummy::StartPause() {
   if (pausing_) return;
+  ui::ApplyCaptions(kDummyCaptions, CurrentLanguage(state_), *this);
   // "Verzögerung" is wider than the window at the design's size.
-  ui::SetFittingText(*Label1, ui::ToQt(DummyCaption(CurrentLanguage(state_))), label_font_);
+  ui::SetFittingText(*Label1, Label1->text(), label_font_);
   const QSize screen = ScreenSize(dialog_);
   const QSize dialog = dialog_.frameGeometry().size();
   move(static_cast<int>(screen.width() / 2.0 - dialog.width() / 2.15),
@@ -91,16 +85,8 @@ void Dummy::Pause() {
   pausing_ = true;
   Label1->repaint();
   QPointer<Dummy> self(this);
-  QEventLoop loop;
-  QTimer timer;
-  timer.setSingleShot(true);
-  timer.setTimerType(Qt::PreciseTimer);
-  connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-  timer.start(dialog_.ScrollValue() * 100);
-  pause_loop_ = &loop;
-  loop.exec();
+  pause_.Run(dialog_.ScrollValue() * 100);
   if (!self) return;
-  pause_loop_ = nullptr;
   pausing_ = false;
   hide();
   // The student may have left the dialog during the pause; it is not brought back then.
@@ -113,26 +99,22 @@ void Dummy::Pause() {
 void Dummy::closeEvent(QCloseEvent* event) {
   // Closing the window ends the pause early; the pause then hides it.
   event->ignore();
-  if (pause_loop_ != nullptr) {
-    pause_loop_->quit();
+  if (pause_.IsRunning()) {
+    pause_.End();
   } else {
     hide();
   }
 }
 
 DelayInterval::DelayInterval(base::AppState& state, QWidget* main_window)
-    : QDialog(main_window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : DesignedWindow(kDesign, state, main_window,
+                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       state_(state),
       main_window_(main_window) {
-  setObjectName(kWindowName);
   setModal(false);
-  const QSize size(Px(kDialogWidth), Px(kDialogHeight));
-  resize(size);
+  const QSize size = kDesign.size();
   setMinimumSize(size);
-
-  DelayFrame = new QFrame(this);
-  DelayFrame->setObjectName("DelayFrame");
-  DelayFrame->setGeometry(QRect(QPoint(0, 0), size));
+  QFrame* DelayFrame = &panel();
 
   DelayDisplay = new QLabel(DelayFrame);
   DelayDisplay->setObjectName("DelayDisplay");
@@ -164,14 +146,12 @@ DelayInterval::DelayInterval(base::AppState& state, QWidget* main_window)
   DelayTest->setAutoDefault(false);
   DelayCancel->setAutoDefault(false);
   DelayOK->setDefault(true);
-  SetCaptions();
+  SetCaptions(kDelayIntervalCaptions);
 
   connect(DelayScroll, &QScrollBar::valueChanged, this, &DelayInterval::ShowScrollValue);
   connect(DelayOK, &QPushButton::clicked, this, &DelayInterval::accept);
   connect(DelayCancel, &QPushButton::clicked, this, &DelayInterval::reject);
   connect(DelayTest, &QPushButton::clicked, this, [this] { dummy_->StartPause(); });
-
-  ui::InstallHelpKey(*this, state_.folder, 0);
 
   // Loading: centred, the bar at the current delay, the pause window ready but hidden.
   const QPoint corner = ui::NormalWindowPosition(ScreenSize(*this), frameGeometry().size());
@@ -196,14 +176,6 @@ void DelayInterval::ShowScrollValue(int tenths) {
   DelayDisplay->setText(ui::ToQt(DelayDisplayText(tenths)));
 }
 
-void DelayInterval::SetCaptions() {
-  const DelayDialogCaptions captions = DelayIntervalCaptions(CurrentLanguage(state_));
-  setWindowTitle(ui::ToQt(captions.title));
-  DelayTest->setText(ui::ToQt(captions.test));
-  DelayOK->setText(ui::ToQt(captions.ok));
-  DelayCancel->setText(ui::ToQt(captions.cancel));
-}
-
 void DelayInterval::accept() {
   state_.settings.DelayFactor = DelayFactorFromTenths(DelayScroll->value());
   Leave();
@@ -221,14 +193,8 @@ void DelayInterval::Leave() {
 }
 
 void DelayInterval::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  SetCaptions();
-  ui::LayOutWindow(*this, *DelayFrame, kWindowName, state_.settings);
-}
-
-void DelayInterval::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  ui::RecordWindowModeAndLayOut(*this, *DelayFrame, kWindowName, state_.settings);
+  SetCaptions(kDelayIntervalCaptions);
+  DesignedWindow::showEvent(event);
 }
 
 void DelayInterval::closeEvent(QCloseEvent* event) {

@@ -5,8 +5,9 @@
 #include <QPointer>
 
 #include "base/app_state.h"
+#include "ui/designed_window.h"
+#include "ui/wait_delay.h"
 
-class QEventLoop;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -37,16 +38,26 @@ class Dummy : public QWidget {
   base::AppState& state_;
   DelayInterval& dialog_;
   bool pausing_ = false;
-  QEventLoop* pause_loop_ = nullptr;  // while a pause runs
+  ui::Pause pause_;
   QFont label_font_;
   QLabel* Label1 = nullptr;
 };
 
 // The delay dialog of "Set Delay Interval...": sets DelayFactor with a scroll bar in
 // tenths of a second. Loaded once, then hidden and shown.
-class DelayInterval : public QDialog {
+class DelayInterval : public ui::DesignedWindow {
   Q_OBJECT
  public:
+  // The design record: designed size in twips, panel, layout divisor. The dialog is wide
+  // enough for its longest caption, the Latin one, beside the title bar's buttons.
+  static constexpr ui::WindowDesign kDesign = {
+      .window_name = "DelayInterval",
+      .panel_name = "DelayFrame",
+      .width_twips = 5100,
+      .height_twips = 2100,
+      .divisor = 1.75,
+  };
+
   // `main_window` is shown again when the dialog goes.
   DelayInterval(base::AppState& state, QWidget* main_window);
 
@@ -62,17 +73,14 @@ class DelayInterval : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void ShowScrollValue(int tenths);
-  void SetCaptions();
   void Leave();
 
   base::AppState& state_;
   QPointer<QWidget> main_window_;
-  QFrame* DelayFrame = nullptr;
   QLabel* DelayDisplay = nullptr;
   QScrollBar* DelayScroll = nullptr;
   QPushButton* DelayTest = nullptr;

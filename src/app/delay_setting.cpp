@@ -22,23 +22,44 @@ std::string DelayDisplayText(int tenths) {
   return text + " seconds";
 }
 
+namespace {
+
+using ui::CaptionColumn;
+
+// Each row: objectName, as designed, then English, Spanish, German, French, Latin.
+// clang-format off
+constexpr ui::CaptionRow kDialogRows[] = {
+    {"DelayInterval", "Set Delay Factor",
+     {"Set Delay Factor", "", "Verzögerungsintervall", "", "Moram electronicam ordina!"}},
+    {"DelayTest", "&Test", {"&Test", "", "&Probe", "", "&Probatio"}},
+    {"DelayOK", "&OK", {"&OK", "", "&OK", "", "&Ita"}},
+    {"DelayCancel", "&Cancel", {"&Cancel", "", "&Abbruch", "", "&Reverte!"}},
+};
+constexpr ui::CaptionRow kDummyRows[] = {
+    {"Label1", "Delay", {"Delay", "Dilatio", "Verzögerung", "Dilatio", "Mora"}},
+};
+// clang-format on
+
+std::string_view Caption(const ui::CaptionTable& table, std::string_view name,
+                         base::Language language) {
+  return ui::CaptionText(table, name, language).value_or(ui::DesignedCaption(table, name));
+}
+
+}  // namespace
+
+const ui::CaptionTable kDelayIntervalCaptions = {
+    kDialogRows, {.french = CaptionColumn::English, .spanish = CaptionColumn::English}};
+const ui::CaptionTable kDummyCaptions = {kDummyRows, {.italian = CaptionColumn::Spanish}};
+
 DelayDialogCaptions DelayIntervalCaptions(base::Language language) {
-  switch (language) {
-    case base::Language::German: return {"Verzögerungsintervall", "&Probe", "&OK", "&Abbruch"};
-    case base::Language::Latin: return {"Moram electronicam ordina!", "&Probatio", "&Ita", "&Reverte!"};
-    default: return {"Set Delay Factor", "&Test", "&OK", "&Cancel"};
-  }
+  return {Caption(kDelayIntervalCaptions, "DelayInterval", language),
+          Caption(kDelayIntervalCaptions, "DelayTest", language),
+          Caption(kDelayIntervalCaptions, "DelayOK", language),
+          Caption(kDelayIntervalCaptions, "DelayCancel", language)};
 }
 
 std::string_view DummyCaption(base::Language language) {
-  switch (language) {
-    case base::Language::German: return "Verzögerung";
-    case base::Language::Latin: return "Mora";
-    case base::Language::French:
-    case base::Language::Italian:
-    case base::Language::Spanish: return "Dilatio";
-    default: return "Delay";
-  }
+  return Caption(kDummyCaptions, "Label1", language);
 }
 
 }  // namespace verbarium::app

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/language.h"
+#include "ui/caption_table.h"
 
 namespace verbarium::app {
 
@@ -23,6 +24,12 @@ std::int32_t DelayFactorFromTenths(int tenths);
 
 // "2.5 seconds", "2 seconds", "0.5 seconds".
 std::string DelayDisplayText(int tenths);
+
+// The caption tables of the delay dialog (its title, DelayTest, DelayOK, DelayCancel:
+// German and Latin have their own, every other language the English ones) and of its
+// pause window (Label1).
+extern const ui::CaptionTable kDelayIntervalCaptions;
+extern const ui::CaptionTable kDummyCaptions;
 
 struct DelayDialogCaptions {
   std::string_view title;

@@ -13,21 +13,21 @@
 
 #include "app/about.h"
 #include "app/delay_interval.h"
-#include "base/language.h"
 #include "app/main_menu_captions.h"
+#include "base/language.h"
 #include "ui/artwork.h"
+#include "ui/captions.h"
 #include "ui/fitting_font.h"
 #include "ui/help.h"
 #include "ui/pointer.h"
 #include "ui/sound_device.h"
 #include "ui/text.h"
-#include "ui/window_layout.h"
+#include "ui/twips.h"
 
 namespace verbarium::app {
 
 namespace {
 
-constexpr const char* kWindowName = "MainMenu";
 constexpr const char* kStartUpSound = "AULOS2.WAV";
 // The exit sound may keep the process alive this long after the windows are gone.
 constexpr int kExitSoundMilliseconds = 2000;
@@ -37,13 +37,7 @@ const QColor kPanelGrey(0xC0, 0xC0, 0xC0);
 const QColor kTitleBlue(0x00, 0x00, 0xFF);
 const QColor kLineBlue(0x00, 0x00, 0x80);
 
-// Design coordinates in twips.
-QRect Twips(int left, int top, int width, int height) {
-  const int t = ui::kTwipsPerPixel;
-  return QRect((left + t / 2) / t, (top + t / 2) / t, (width + t / 2) / t, (height + t / 2) / t);
-}
-
-const QSize kPanelSize = Twips(0, 0, 6960, 5610).size();
+constexpr QSize kPanelSize = MainMenu::kDesign.size();
 
 QFont ButtonFont() {
   QFont font("Arial");
@@ -105,12 +99,13 @@ QFont TitleFont() {
 }  // namespace
 
 MainMenu::MainMenu(base::AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
-  setObjectName(kWindowName);
+  setObjectName(kDesign.window_name);
   setWindowTitle("Verbarium");
   setWindowIcon(ui::ProgramIcon());
 
   BuildPanel();
   BuildMenus();
+  ui::ApplyDesignedCaptions(kMainMenuCaptions, *this);
 
   MMControl1 = new ui::SoundDevice(this);
   MMControl1->setObjectName("MMControl1");
@@ -143,7 +138,8 @@ void MainMenu::BuildPanel() {
   setCentralWidget(client);
 
   BigFrame = new QFrame(client);
-  BigFrame->setObjectName("BigFrame");
+  BigFrame->setObjectName(kDesign.panel_name);
+  layout_ = std::make_unique<ui::DesignedLayout>(*this, *BigFrame, kDesign, state_.settings);
   BigFrame->setGeometry(QRect(QPoint(0, 0), kPanelSize));
   BigFrame->setAutoFillBackground(true);
   QPalette panel = BigFrame->palette();
@@ -153,14 +149,14 @@ void MainMenu::BuildPanel() {
 
   SSPanel1 = new QFrame(BigFrame);
   SSPanel1->setObjectName("SSPanel1");
-  SSPanel1->setGeometry(Twips(168, 120, 3144, 3696));
+  SSPanel1->setGeometry(ui::TwipsRect(168, 120, 3144, 3696));
   SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   SSPanel1->setLineWidth(2);
   Image1 = new QLabel(SSPanel1);
   Image1->setObjectName("Image1");
   Image1->setGeometry(SSPanel1->rect().adjusted(3, 3, -3, -3));
   Image1->setScaledContents(true);
-  Image1->setPixmap(ui::RenderArtwork("title.svg", Image1->size()));
+  ui::SetArtworkWhenShown(*Image1, "title.svg");
 
   // The title block to the right of the picture.
   const int right_left = SSPanel1->geometry().right() + 8;
@@ -192,8 +188,8 @@ void MainMenu::BuildPanel() {
   // Two rows of buttons; the exit button spans the first three of the row above.
   const int row1 = 278;
   const int row2 = 322;
-  const QSize small = Twips(0, 0, 1455, 495).size();
-  const QSize right = Twips(0, 0, 1320, 495).size();
+  const QSize small = ui::TwipsSize(1455, 495);
+  const QSize right = ui::TwipsSize(1320, 495);
   const int gap = 11;
   const int right_x = kPanelSize.width() - 11 - right.width();
   DeclensionButton = MakeButton(BigFrame, "DeclensionButton", QRect(QPoint(11, row1), small));
@@ -203,19 +199,12 @@ void MainMenu::BuildPanel() {
                              QRect(QPoint(11 + 2 * (small.width() + gap), row1), small));
   VocabularyButton = MakeButton(BigFrame, "VocabularyButton", QRect(QPoint(right_x, row1), right));
   ExitButton =
-      MakeButton(BigFrame, "ExitButton", QRect(QPoint(11, row2), Twips(0, 0, 4695, 495).size()));
+      MakeButton(BigFrame, "ExitButton", QRect(QPoint(11, row2), ui::TwipsSize(4695, 495)));
   QPalette white = ExitButton->palette();
   white.setColor(QPalette::Button, Qt::white);
   white.setColor(QPalette::ButtonText, Qt::black);
   ExitButton->setPalette(white);
   QuizButton = MakeButton(BigFrame, "QuizButton", QRect(QPoint(right_x, row2), right));
-
-  for (const MainCaptionRow& row : kMainCaptions) {
-    if (auto* button = BigFrame->findChild<QPushButton*>(ui::ToQt(row.control))) {
-      button->setText(ui::ToQt(row.In(MainCaptionColumn::Designed)));
-    }
-  }
-  VersionLabel->setText(ui::ToQt(MainCaption("VersionLabel", MainCaptionColumn::Designed)));
 
   connect(DeclensionButton, &QPushButton::clicked, this,
           [this] { RunExercise(Exercise::Declension); });
@@ -234,7 +223,7 @@ void MainMenu::BuildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("MainMenuBar");
   auto designed = [](const char* control) {
-    return std::string(MainCaption(control, MainCaptionColumn::Designed));
+    return std::string(ui::DesignedCaption(kMainMenuCaptions, control));
   };
 
   FileChoices = MakeMenu(bar, "FileChoices", designed("FileChoices").c_str());
@@ -339,7 +328,6 @@ void MainMenu::ApplySettings() {
   base::Settings& settings = state_.settings;
   SaveSettings->setChecked(base::IsOn(settings.SaveCurrentSettings));
   VowelLengthVal->setChecked(base::IsOn(settings.ShowVowelLength));
-  state_.SyncVowelMark();
   SoundStatus->setChecked(base::IsOn(settings.SoundEffects));
   if (settings.WindowMode == 2) {
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
@@ -363,21 +351,7 @@ void MainMenu::ApplySettings() {
 }
 
 void MainMenu::SetMainCaptions() {
-  const auto column = MainCaptionColumnFor(base::LanguageOf(state_.settings));
-  if (!column) return;
-  for (const MainCaptionRow& row : kMainCaptions) {
-    const QString name = ui::ToQt(row.control);
-    const QString text = ui::ToQt(row.In(*column));
-    if (auto* menu = menuBar()->findChild<QMenu*>(name)) {
-      menu->setTitle(text);
-    } else if (auto* action = menuBar()->findChild<QAction*>(name)) {
-      action->setText(text);
-    } else if (auto* button = BigFrame->findChild<QPushButton*>(name)) {
-      button->setText(text);
-    } else if (auto* label = BigFrame->findChild<QLabel*>(name)) {
-      label->setText(text);
-    }
-  }
+  ui::ApplyCaptions(kMainMenuCaptions, base::LanguageOf(state_.settings), *this);
   update();
 }
 
@@ -406,40 +380,11 @@ void MainMenu::CheckDrillOrder() {
 }
 
 void MainMenu::RunExercise(Exercise which) {
-  bool hides_main_window = true;
-  switch (which) {
-    case Exercise::Declension:
-      ui::ShowHourglass();
-      state_.SyncVowelMark();
-      state_.ExerciseKind = "Declination";
-      break;
-    case Exercise::Conjugation:
-      ui::ShowHourglass();
-      state_.ExerciseKind = "Conjugation";
-      state_.SyncVowelMark();
-      break;
-    case Exercise::Pronouns:
-      ui::ShowHourglass();
-      state_.ExerciseKind = "Pronouns";
-      break;
-    case Exercise::Quiz:
-      ui::ShowHourglass();
-      break;
-    case Exercise::Vocabulary:
-      break;
-    case Exercise::NounQuiz:
-    case Exercise::NounManager:
-    case Exercise::VerbManager:
-    case Exercise::ListEditor:
-      hides_main_window = false;
-      break;
-  }
   const std::function<void()>& open = openers_[static_cast<int>(which)];
   if (!open) {
     ui::ShowArrow();
     return;
   }
-  if (hides_main_window) hide();
   open();
 }
 
@@ -497,10 +442,7 @@ bool MainMenu::event(QEvent* event) {
   return QMainWindow::event(event);
 }
 
-void MainMenu::Paint() {
-  state_.conjugation.ParticularTenseMode = 0;
-  ui::LayOutWindow(*this, *BigFrame, kWindowName, state_.settings);
-}
+void MainMenu::Paint() { layout_->Shown(); }
 
 void MainMenu::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
@@ -509,8 +451,7 @@ void MainMenu::showEvent(QShowEvent* event) {
 
 void MainMenu::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  state_.conjugation.ParticularTenseMode = 0;
-  ui::RecordWindowModeAndLayOut(*this, *BigFrame, kWindowName, state_.settings);
+  layout_->Resized();
 }
 
 void MainMenu::ExitProgram() {

@@ -4,8 +4,10 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "base/app_state.h"
+#include "ui/designed_window.h"
 
 class QAction;
 class QFrame;
@@ -22,8 +24,9 @@ namespace verbarium::app {
 class About;
 class DelayInterval;
 
-// The exercises and tools the main window opens. Each window plugs itself in with
-// MainMenu::SetExerciseOpener; the main window knows none of them.
+// The exercises and tools the main window opens. Each plugs itself in with
+// MainMenu::SetExerciseOpener (app/exercises.cpp registers them); the main window knows
+// none of them.
 enum class Exercise {
   Declension,   // DeclensionButton, FileDecl: shows DeclinationChoose
   Conjugation,  // ConjugationButton, FileConj: shows ConjugationChoose
@@ -41,14 +44,23 @@ inline constexpr int kExerciseCount = 9;
 class MainMenu : public QMainWindow {
   Q_OBJECT
  public:
+  // The design record: designed size in twips, panel, layout divisor.
+  static constexpr ui::WindowDesign kDesign = {
+      .window_name = "MainMenu",
+      .panel_name = "BigFrame",
+      .width_twips = 6960,
+      .height_twips = 5610,
+      .divisor = 1.75,
+  };
+
   // Loads: reads the settings and the lexicon of state.folder, then applies the settings
   // (menus, window state, captions, start-up sound).
   explicit MainMenu(base::AppState& state, QWidget* parent = nullptr);
   ~MainMenu() override;
 
-  // The command of `which` runs its own steps (pointer, ExerciseKind, VowelMark, hiding the
-  // main window where the exercise replaces it) and then calls `open`. Until an opener is
-  // set the command changes nothing the student can see.
+  // The command of `which` calls `open`, which takes the steps before the exercise opens
+  // (drills::Session::Open). Until an opener is set the command changes nothing the
+  // student can see.
   void SetExerciseOpener(Exercise which, std::function<void()> open);
 
   // What the load step found in the files.
@@ -164,6 +176,7 @@ class MainMenu : public QMainWindow {
   QAction* HELPME = nullptr;
   QAction* MainABout = nullptr;
 
+  std::unique_ptr<ui::DesignedLayout> layout_;
   QPointer<DelayInterval> delay_interval_;
   QPointer<About> about_;
 };

@@ -3,15 +3,12 @@
 namespace verbarium::base {
 
 AppState::AppState(std::filesystem::path folder_path, std::unique_ptr<Random> random_source)
-    : folder(std::move(folder_path)), random(std::move(random_source)) {
-  SyncVowelMark();
-}
+    : folder(std::move(folder_path)), random(std::move(random_source)) {}
 
 StartUpReport LoadStartUpFiles(AppState& state) {
   StartUpReport report;
   state.settings.SettingsVersion = "6";
   report.settings_read = LoadSettings(state.File(kSettingsFileName), state.settings);
-  state.SyncVowelMark();
   const bool show = IsOn(state.settings.ShowVowelLength);
   report.verbs = ReadVerbLexicon(state.File("verbs.cfg"), show, state.lexicon);
   if (report.verbs) {
@@ -24,7 +21,6 @@ StartUpReport LoadStartUpFiles(AppState& state) {
 
 void SetVowelLength(AppState& state, bool on) {
   state.settings.ShowVowelLength = on ? kOn : kOff;
-  state.SyncVowelMark();
   ReadVerbLexicon(state.File("verbs.cfg"), IsOn(state.settings.ShowVowelLength), state.lexicon);
 }
 

@@ -7,14 +7,13 @@
 #include "base/lexicon.h"
 #include "base/random.h"
 #include "base/settings.h"
-#include "paradigm/conjugation.h"
-#include "paradigm/declension.h"
-#include "paradigm/pronouns.h"
 
 namespace verbarium::base {
 
-// Everything the windows share. main() makes exactly one and hands it to every window
-// by reference; each test makes its own.
+// What every window and exercise reads: the settings, the lexicon, the working folder and
+// the random source. main() makes exactly one and hands it down by reference; each test
+// makes its own. The paradigm tables belong to the exercise that builds them, the score
+// and ExerciseKind to the drills' session.
 struct AppState {
   // `folder` is the working folder that holds the data files.
   explicit AppState(std::filesystem::path folder = ".",
@@ -24,23 +23,12 @@ struct AppState {
   std::filesystem::path File(const std::string& name) const { return folder / name; }
 
   Settings settings;
-  std::string VowelMark;  // follows settings.ShowVowelLength
   Lexicon lexicon;
   std::unique_ptr<Random> random;
 
-  std::string ExerciseKind;  // "Declination", "Conjugation", "Pronouns", "Vcabtester", "Quiz"
-  int CurrentDeclension = 1;
-  int CurrentConjugation = 1;
-  int CurrentTense = 1;
-  int CurrentPerson = 1;
-
-  // Paradigm tables, rebuilt by their builders.
-  paradigm::DeclensionTables declension;
-  paradigm::ConjugationTables conjugation;
-  paradigm::PronounTables pronouns;
-
-  // Sets VowelMark from the setting.
-  void SyncVowelMark() { VowelMark = VowelMarkFor(settings); }
+  // ":" while vowel length is shown, "" otherwise: it follows the setting and nobody
+  // writes it. A window that wants the marks regardless passes ":" to the builders.
+  std::string VowelMark() const { return VowelMarkFor(settings); }
 };
 
 // What the start-up read found; empty optionals mean the file was read completely.
@@ -55,7 +43,7 @@ struct StartUpReport {
 // unless the verbs failed. Applying the settings to the windows is the main window's.
 StartUpReport LoadStartUpFiles(AppState& state);
 
-// The vowel-length option: the setting takes `on`, VowelMark follows and the verb half
+// The vowel-length option: the setting takes `on` (VowelMark follows) and the verb half
 // is read again (nouns keep their start-up form).
 void SetVowelLength(AppState& state, bool on);
 

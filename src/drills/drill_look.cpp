@@ -1,6 +1,7 @@
 #include "drills/drill_look.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
 
@@ -38,6 +39,22 @@ void StyleQuestionLabel(QLabel& label) {
   label.setLineWidth(1);
   label.setAlignment(Qt::AlignCenter);
   label.setCursor(Qt::PointingHandCursor);
+}
+
+void ColourDrillWindow(QWidget& window, QWidget& panel) {
+  Colour(window, DarkGrey(), Qt::white);
+  Colour(panel, DarkGrey(), Qt::white);
+}
+
+QLineEdit* MakeDrillBox(QWidget* parent, const QString& name) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  QFont box_font = parent->font();
+  box_font.setPointSize(12);
+  box_font.setBold(true);
+  box->setFont(box_font);
+  box->setFocusPolicy(Qt::ClickFocus);
+  return box;
 }
 
 }  // namespace verbarium::drills

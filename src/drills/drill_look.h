@@ -4,6 +4,8 @@
 #include <QFont>
 
 class QLabel;
+class QLineEdit;
+class QString;
 class QWidget;
 
 namespace verbarium::drills {
@@ -24,5 +26,11 @@ QFont SerifFont(int point_size, bool bold, bool italic);
 
 // The "?" square: white bold 24-point on blue, bordered.
 void StyleQuestionLabel(QLabel& label);
+
+// A drill or chooser window and its content panel: white on dark grey.
+void ColourDrillWindow(QWidget& window, QWidget& panel);
+
+// A drill box: bold 12-point text; it takes the focus only as the drill hands it out.
+QLineEdit* MakeDrillBox(QWidget* parent, const QString& name);
 
 }  // namespace verbarium::drills

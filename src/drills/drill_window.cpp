@@ -13,15 +13,20 @@
 #include "base/app_state.h"
 #include "drills/drill_look.h"
 #include "drills/session.h"
-#include "drills/wait_delay.h"
 #include "ui/drill_box.h"
 #include "ui/text.h"
+#include "ui/wait_delay.h"
 
 namespace verbarium::drills {
 
-DrillWindow::DrillWindow(Session& session, const Design& design, const char* exercise_kind,
-                         const QColor& waiting_text)
-    : DrillDialog(session, design), exercise_kind_(exercise_kind), waiting_text_(waiting_text) {}
+DrillWindow::DrillWindow(Session& session, const ui::WindowDesign& design,
+                         ExerciseKind exercise_kind, const QColor& waiting_text)
+    : DesignedWindow(design, session.state()),
+      session_(session),
+      exercise_kind_(exercise_kind),
+      waiting_text_(waiting_text) {
+  ColourDrillWindow(*this, panel());
+}
 
 DrillWindow::~DrillWindow() { session().feedback().Unregister(*this); }
 
@@ -39,17 +44,6 @@ void DrillWindow::Attach(BoxDrill& drill, const Controls& controls) {
   connect(controls_.ok, &QPushButton::clicked, this, &DrillWindow::Judge);
   connect(controls_.quit, &QPushButton::clicked, this, &DrillWindow::Quit);
   session().feedback().Register(exercise_kind_, *this, *this);
-}
-
-QLineEdit* DrillWindow::MakeBox(QWidget* parent, const QString& name) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(name);
-  QFont box_font = font();
-  box_font.setPointSize(12);
-  box_font.setBold(true);
-  box->setFont(box_font);
-  box->setFocusPolicy(Qt::ClickFocus);
-  return box;
 }
 
 QLabel* DrillWindow::MakeQuestion(const QString& caption, const char* name, const QRect& geometry) {
@@ -120,11 +114,10 @@ void DrillWindow::Judge() {
   if (verdict == Verdict::kNone) return;
   // The answer stands as judged while the verdict is served.
   box.setReadOnly(true);
-  if (verdict == Verdict::kRight) {
-    session().feedback().ShowRight();
-  } else {
-    session().feedback().ShowWrong();
-  }
+  // A drill window registers on Attach, so its verdicts are always served.
+  const bool served = verdict == Verdict::kRight ? session().feedback().ShowRight()
+                                                 : session().feedback().ShowWrong();
+  if (!served) box.setReadOnly(false);
 }
 
 // The window never deletes itself while this pause is on its stack: an unload during
@@ -140,7 +133,7 @@ void DrillWindow::ShowAnswer() {
 
   const QPointer<DrillWindow> self = this;
   ++own_pauses_;
-  WaitDelay(session().state().settings);
+  ui::WaitDelay(session().state().settings);
   if (!self) return;
   --own_pauses_;
   if (unloading_) {
@@ -188,7 +181,7 @@ void DrillWindow::AfterWrongPause() {
 }
 
 void DrillWindow::showEvent(QShowEvent* event) {
-  DrillDialog::showEvent(event);
+  DesignedWindow::showEvent(event);
   QTimer::singleShot(0, this, [this] {
     if (drill_->state() == DrillState::kAsking) AskCurrentBox();
   });
@@ -216,7 +209,7 @@ bool DrillWindow::eventFilter(QObject* watched, QEvent* event) {
       FilterBoxEvent(*box, *event)) {
     return true;
   }
-  return DrillDialog::eventFilter(watched, event);
+  return DesignedWindow::eventFilter(watched, event);
 }
 
 // The focus cannot stay in a box other than the asked one; "?" and "/" typed into a box

@@ -6,14 +6,17 @@
 #include <vector>
 
 #include "drills/drill_common.h"
-#include "drills/drill_dialog.h"
+#include "drills/exercise_kind.h"
 #include "drills/feedback.h"
+#include "ui/designed_window.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace verbarium::drills {
+
+class Session;
 
 // What every drill window shares. Its boxes are asked one at a time: the asked box is
 // white with blue text and keeps the focus, the others show the no-drop pointer, a box
@@ -25,7 +28,7 @@ namespace verbarium::drills {
 // A drill window builds its controls on the panel and hands them, with its drill, to
 // Attach at the end of its constructor; it adds its own captions, rows and the steps
 // after a right answer.
-class DrillWindow : public DrillDialog, public FeedbackClient {
+class DrillWindow : public ui::DesignedWindow, public FeedbackClient {
   Q_OBJECT
  public:
   ~DrillWindow() override;
@@ -58,16 +61,16 @@ class DrillWindow : public DrillDialog, public FeedbackClient {
 
   // The window serves the verdicts given while ExerciseKind is `exercise_kind`. Boxes
   // waiting their turn are grey with `waiting_text`.
-  DrillWindow(Session& session, const Design& design, const char* exercise_kind,
+  DrillWindow(Session& session, const ui::WindowDesign& design, ExerciseKind exercise_kind,
               const QColor& waiting_text);
+
+  Session& session() const { return session_; }
 
   // Wires the controls to `drill`, greys every box, makes OK the default button and
   // registers with the feedback windows. Call once, at the end of the constructor;
   // `drill` must live as long as the window.
   void Attach(BoxDrill& drill, const Controls& controls);
 
-  // A drill box: bold 12-point text; it takes the focus only as the drill hands it out.
-  QLineEdit* MakeBox(QWidget* parent, const QString& name);
   // The "?" square on the panel.
   QLabel* MakeQuestion(const QString& caption, const char* name, const QRect& geometry);
   // A borderless, read-only box on the panel, all in `colour`.
@@ -101,7 +104,8 @@ class DrillWindow : public DrillDialog, public FeedbackClient {
   bool FilterBoxEvent(QLineEdit& box, QEvent& event);
   void Leave(bool back_to_chooser);
 
-  const char* exercise_kind_;
+  Session& session_;
+  const ExerciseKind exercise_kind_;
   QColor waiting_text_;
   BoxDrill* drill_ = nullptr;
   Controls controls_;

@@ -1,6 +1,7 @@
 #include "drills/feedback.h"
 
 #include <QCloseEvent>
+#include <QDebug>
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
@@ -16,10 +17,11 @@
 #include "base/language.h"
 #include "drills/feedback_captions.h"
 #include "drills/score.h"
-#include "drills/wait_delay.h"
+#include "ui/captions.h"
 #include "ui/sound_device.h"
 #include "ui/text.h"
-#include "ui/window_layout.h"
+#include "ui/twips.h"
+#include "ui/wait_delay.h"
 
 namespace verbarium::drills {
 
@@ -52,8 +54,7 @@ FeedbackWindow::FeedbackWindow(base::AppState& state, Score& score, bool right)
       sound_(new ui::SoundDevice(this)) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFocusPolicy(Qt::NoFocus);
-  const int width_twips = right ? 2280 : 2160;
-  setFixedSize(width_twips / ui::kTwipsPerPixel, 795 / ui::kTwipsPerPixel);
+  setFixedSize(ui::TwipsSize(right ? 2280 : 2160, 795));
 
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, right ? QColor(0, 255, 0) : QColor(255, 0, 0));
@@ -87,8 +88,8 @@ void FeedbackWindow::Serve(QObject* owner, FeedbackClient* client) {
   client_ = owner != nullptr ? client : nullptr;
   item_ = client_ != nullptr ? client_->AskedItem() : 0;
 
-  const base::Language language = base::LanguageOf(state_.settings);
-  caption_->setText(ui::ToQt(right_ ? RightCaptionFor(language) : WrongCaptionFor(language)));
+  ui::ApplyCaptions(right_ ? kBravoCaptions : kWrongCaptions, base::LanguageOf(state_.settings),
+                    *this);
   if (base::IsOn(state_.settings.SoundEffects)) {
     if (!sound_->IsOpen()) sound_->Open();
     sound_->Play();
@@ -160,7 +161,7 @@ void FeedbackWindow::RunSteps(std::uint64_t serial) {
   }
 
   const QPointer<FeedbackWindow> self = this;
-  WaitDelay(state_.settings);
+  ui::WaitDelay(state_.settings);
   if (!self) return;
 
   // A verdict served meanwhile (by a drill opened during the pause) keeps the window.
@@ -184,14 +185,19 @@ Wrong::Wrong(base::AppState& state, Score& score) : FeedbackWindow(state, score,
   setObjectName("Wrong");
 }
 
-Feedback::Feedback(base::AppState& state, Score& score) : state_(state), score_(score) {}
+Feedback::Feedback(base::AppState& state, Score& score)
+    : state_(state), score_(score), unserved_([](std::optional<ExerciseKind> kind) {
+        qWarning("Feedback: a verdict for the unserved kind %s",
+                 kind ? ExerciseKindName(*kind) : "(none)");
+        Q_ASSERT_X(false, "Feedback", "a verdict for a kind nobody serves");
+      }) {}
 
 Feedback::~Feedback() {
   delete bravo_.data();
   delete wrong_.data();
 }
 
-void Feedback::Register(const std::string& kind, QObject& owner, FeedbackClient& client) {
+void Feedback::Register(ExerciseKind kind, QObject& owner, FeedbackClient& client) {
   clients_[kind] = Entry{QPointer<QObject>(&owner), &client};
 }
 
@@ -201,17 +207,19 @@ void Feedback::Unregister(FeedbackClient& client) {
   }
 }
 
-void Feedback::ShowRight() { Show(bravo()); }
+bool Feedback::ShowRight() { return Show(true); }
 
-void Feedback::ShowWrong() { Show(wrong()); }
+bool Feedback::ShowWrong() { return Show(false); }
 
-void Feedback::Show(FeedbackWindow& window) {
-  const auto it = clients_.find(state_.ExerciseKind);
+bool Feedback::Show(bool right) {
+  const auto it = kind_ ? clients_.find(*kind_) : clients_.end();
   if (it == clients_.end() || !it->second.owner) {
-    window.Serve(nullptr, nullptr);
-    return;
+    if (unserved_) unserved_(kind_);
+    return false;
   }
+  FeedbackWindow& window = right ? static_cast<FeedbackWindow&>(bravo()) : wrong();
   window.Serve(it->second.owner.data(), it->second.client);
+  return true;
 }
 
 Bravo& Feedback::bravo() {

@@ -3,8 +3,11 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <map>
-#include <string>
+#include <optional>
+
+#include "drills/exercise_kind.h"
 
 class QLabel;
 class QLineEdit;
@@ -103,6 +106,11 @@ class Wrong : public FeedbackWindow {
 // Wrong. Exercises register while they exist.
 class Feedback {
  public:
+  // What is done with a verdict for a kind nobody serves: a programming error (an
+  // exercise judged without registering, or ExerciseKind names another one). By default
+  // it asserts in debug builds and warns "Feedback: a verdict for the unserved kind ...".
+  using UnservedHandler = std::function<void(std::optional<ExerciseKind>)>;
+
   Feedback(base::AppState& state, Score& score);
   ~Feedback();
   Feedback(const Feedback&) = delete;
@@ -110,12 +118,19 @@ class Feedback {
 
   // `client` serves the verdicts given while ExerciseKind is `kind`, as long as
   // `owner` exists or until Unregister.
-  void Register(const std::string& kind, QObject& owner, FeedbackClient& client);
+  void Register(ExerciseKind kind, QObject& owner, FeedbackClient& client);
   void Unregister(FeedbackClient& client);
 
-  // The exercise named by ExerciseKind has judged; its current item must be set.
-  void ShowRight();
-  void ShowWrong();
+  // ExerciseKind: which registered exercise the next verdicts go to.
+  void SetExerciseKind(ExerciseKind kind) { kind_ = kind; }
+  std::optional<ExerciseKind> exercise_kind() const { return kind_; }
+
+  // The exercise named by ExerciseKind has judged; its current item must be set. False
+  // when no exercise of that kind is registered: then nothing is shown or counted and
+  // the unserved handler runs.
+  bool ShowRight();
+  bool ShowWrong();
+  void SetUnservedHandler(UnservedHandler handler) { unserved_ = std::move(handler); }
 
   // Created on first use, then only shown and hidden.
   Bravo& bravo();
@@ -127,11 +142,13 @@ class Feedback {
     QPointer<QObject> owner;
     FeedbackClient* client = nullptr;
   };
-  void Show(FeedbackWindow& window);
+  bool Show(bool right);
 
   base::AppState& state_;
   Score& score_;
-  std::map<std::string, Entry> clients_;
+  std::optional<ExerciseKind> kind_;
+  UnservedHandler unserved_;
+  std::map<ExerciseKind, Entry> clients_;
   QPointer<Bravo> bravo_;
   QPointer<Wrong> wrong_;
 };

@@ -2,36 +2,21 @@
 
 namespace verbarium::drills {
 
-using base::Language;
+namespace {
 
-const char* RightCaptionFor(Language language) {
-  switch (language) {
-    case Language::Spanish:
-      return "¡Bien!";
-    case Language::German:
-      return "Richtig!";
-    case Language::Latin:
-      return "Verum";
-    case Language::French:
-      return "Bon!";
-    default:
-      return "Right!";
-  }
-}
+// clang-format off
+//                                 as designed  English    Spanish    German       French   Latin
+constexpr ui::CaptionRow kBravoRows[] = {
+    {"RightCaption", "Right!", {"Right!", "¡Bien!", "Richtig!", "Bon!", "Verum"}},
+};
+constexpr ui::CaptionRow kWrongRows[] = {
+    {"WrongCaption", "Wrong!", {"Wrong!", "¡Mal!", "Falsch!", "Non!", "Falsum"}},
+};
+// clang-format on
 
-const char* WrongCaptionFor(Language language) {
-  switch (language) {
-    case Language::French:
-      return "Non!";
-    case Language::German:
-      return "Falsch!";
-    case Language::Spanish:
-      return "¡Mal!";
-    case Language::Latin:
-      return "Falsum";
-    default:
-      return "Wrong!";
-  }
-}
+}  // namespace
+
+const ui::CaptionTable kBravoCaptions = {kBravoRows, {}};
+const ui::CaptionTable kWrongCaptions = {kWrongRows, {}};
 
 }  // namespace verbarium::drills

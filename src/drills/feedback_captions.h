@@ -1,12 +1,12 @@
 #pragma once
 
-#include "base/language.h"
+#include "ui/caption_table.h"
 
 namespace verbarium::drills {
 
-// The caption of Bravo (RightCaption) and of Wrong (WrongCaption); unknown languages
-// use the English words.
-const char* RightCaptionFor(base::Language language);
-const char* WrongCaptionFor(base::Language language);
+// The captions of Bravo (RightCaption) and Wrong (WrongCaption); Italian and unknown
+// languages use the English words.
+extern const ui::CaptionTable kBravoCaptions;
+extern const ui::CaptionTable kWrongCaptions;
 
 }  // namespace verbarium::drills

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QObject>
 #include <QPointer>
 #include <memory>
+#include <optional>
 
-#include "drills/declension_drill.h"
+#include "drills/exercise.h"
+#include "drills/exercise_kind.h"
 #include "drills/feedback.h"
-#include "drills/pronoun_drill.h"
 #include "drills/score.h"
 
 class QWidget;
@@ -17,60 +17,40 @@ struct AppState;
 
 namespace verbarium::drills {
 
-class Declination;
-class DeclinationChoose;
-class PronounChooser;
-class PronounSingular;
-
-// What the drills keep for the whole run beside AppState: the running score, the
-// feedback windows, what the declension and pronoun drills carry from one pass to the
-// next, and the drill windows themselves. It lives as a child of the main window, so it
-// ends with it.
-class Session : public QObject {
-  Q_OBJECT
+// The services every exercise shares, beside AppState: the one running score, the
+// feedback windows with the kind they serve, and the main window to hide and show
+// again. main() makes one, before the exercises and the main window; each test makes
+// its own. It holds no window of any exercise.
+class Session {
  public:
-  Session(base::AppState& state, QWidget& main_window);
-  ~Session() override;
+  explicit Session(base::AppState& state, QWidget* main_window = nullptr);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
   base::AppState& state() const { return state_; }
   Score& score() { return score_; }
   Feedback& feedback() { return *feedback_; }
-  DeclensionProgress& declension_progress() { return declension_progress_; }
-  PronounDoneFlags& pronoun_done() { return pronoun_done_; }
+  // The kind the feedback windows serve; none before an exercise set one.
+  std::optional<ExerciseKind> exercise_kind() const { return feedback_->exercise_kind(); }
+  void SetExerciseKind(ExerciseKind kind) { feedback_->SetExerciseKind(kind); }
 
+  void SetMainWindow(QWidget& main_window);
   void ShowMainWindow();
   void HideMainWindow();
   // Shows `window` and gives it the keyboard, as the window the student turns to next.
   static void ShowWindow(QWidget& window);
 
-  // The chooser is loaded on first use and stays loaded until UnloadDeclinationChoose.
-  DeclinationChoose& LoadDeclinationChoose();
-  DeclinationChoose* declination_choose() const;
-  void UnloadDeclinationChoose();
-  // A new drill window for each pass.
-  Declination& LoadDeclination();
-  Declination* declination() const;
-
-  // The pronoun chooser is loaded on first use and stays loaded for the run.
-  PronounChooser& LoadPronounChooser();
-  PronounChooser* pronoun_chooser() const;
-  PronounSingular& LoadPronounSingular(int group_base);
-  PronounSingular* pronoun_singular() const;
+  // The steps before an exercise opens, as it asks for them (the pointer, the kind the
+  // feedback windows serve, hiding the main window), then the exercise opens. The one
+  // place these steps are taken.
+  void Open(Exercise& exercise);
 
  private:
   base::AppState& state_;
   QPointer<QWidget> main_window_;
   Score score_;
   std::unique_ptr<Feedback> feedback_;
-  DeclensionProgress declension_progress_;
-  PronounDoneFlags pronoun_done_{};
-  QPointer<DeclinationChoose> declination_choose_;
-  QPointer<Declination> declination_;
-  QPointer<PronounChooser> pronoun_chooser_;
-  QPointer<PronounSingular> pronoun_singular_;
 };
-
-// The drills' session of `main_window`, made on first use.
-Session& SessionOf(base::AppState& state, QWidget& main_window);
 
 }  // namespace verbarium::drills

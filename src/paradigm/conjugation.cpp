@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "base/app_state.h"
 #include "paradigm/grammar_labels.h"
 #include "paradigm/irregular_verbs.h"
+#include "paradigm/marks.h"
 
 namespace verbarium::paradigm {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 // A cell that has no form.
 constexpr const char* kNone = nullptr;
 
-// Endings of one tense by person 1..6; every ":" stands for VowelMark.
+// Endings of one tense by person 1..6; every ":" stands for the mark.
 struct EndingRow {
   int tense;
   std::array<const char*, kPersonCount> endings;
@@ -165,26 +165,33 @@ std::string Cell(const std::string& stem, const char* ending, std::string_view m
   return stem + WithVowelMark(ending, mark);
 }
 
-// Draws the verb, then writes its side values and its 126 cells.
-void BuildRegular(base::AppState& state, const RegularConjugation& conjugation) {
-  ConjugationTables& tables = state.conjugation;
-  const int count =
-      std::clamp<int>(state.lexicon.Count(conjugation.group), 0, base::Lexicon::kVerbCapacity);
-  const int position = state.random ? state.random->DrawPosition(count) : 1;
-  const base::VerbEntry& verb = state.lexicon.Verb(conjugation.group, position);
-  const std::string_view mark = state.VowelMark;
-  const int c = conjugation.number;
-
-  tables.ConjInfinitive[c] = verb.PresentStem + WithVowelMark(conjugation.infinitive_ending, mark);
-  tables.VerbGlossBase[c] = verb.EnglPresent;
-  tables.VerbGlossPast[c] = verb.EnglPast;
-  tables.VerbGlossParticiple[c] = verb.EnglPastParticiple;
-  tables.VerbGlossIng[c] = verb.EnglPresentParticiple;
-  if (c != kFirstConjugation && base::LanguageOf(state.settings) == base::Language::German) {
-    tables.VerbGlossUmlautStem[c] = tables.UmlautStemTable[c][position];
+const RegularConjugation* RegularConjugationOf(int conjugation) {
+  switch (conjugation) {
+    case kFirstConjugation:
+      return &kFirst;
+    case kSecondConjugation:
+      return &kSecond;
+    case kThirdConjugation:
+      return &kThird;
+    case kFourthConjugation:
+      return &kFourth;
+    case kThirdIoConjugation:
+      return &kThirdIo;
+    default:
+      return nullptr;
   }
+}
 
-  auto& column = tables.VerbForms[c];
+ConjugatedVerb Conjugate(const base::VerbEntry& verb, const RegularConjugation& conjugation,
+                         std::string_view mark) {
+  ConjugatedVerb out;
+  out.infinitive = verb.PresentStem + WithVowelMark(conjugation.infinitive_ending, mark);
+  out.gloss_base = verb.EnglPresent;
+  out.gloss_past = verb.EnglPast;
+  out.gloss_participle = verb.EnglPastParticiple;
+  out.gloss_ing = verb.EnglPresentParticiple;
+
+  auto& column = out.forms;
   for (const EndingRow& row : conjugation.present) {
     for (int person = 1; person <= kPersonCount; ++person) {
       column[VerbSlot(row.tense, person)] = Cell(verb.PresentStem, row.endings[person - 1], mark);
@@ -208,11 +215,33 @@ void BuildRegular(base::AppState& state, const RegularConjugation& conjugation) 
     }
   }
 
-  if (c == kThirdConjugation) {
+  if (conjugation.number == kThirdConjugation) {
     const bool bare = std::find(kBareImperativeStems.begin(), kBareImperativeStems.end(),
                                 verb.PresentStem) != kBareImperativeStems.end();
     if (bare) column[VerbSlot(kImperative, 2)] = verb.PresentStem;
   }
+  return out;
+}
+
+// Draws the verb, then writes its side values and its 126 cells.
+void BuildRegular(ConjugationTables& tables, const base::Lexicon& lexicon, base::Language language,
+                  std::string_view mark, base::Random& random,
+                  const RegularConjugation& conjugation) {
+  const int count =
+      std::clamp<int>(lexicon.Count(conjugation.group), 0, base::Lexicon::kVerbCapacity);
+  const int position = random.DrawPosition(count);
+  ConjugatedVerb verb = Conjugate(lexicon.Verb(conjugation.group, position), conjugation, mark);
+  const int c = conjugation.number;
+
+  tables.ConjInfinitive[c] = std::move(verb.infinitive);
+  tables.VerbGlossBase[c] = std::move(verb.gloss_base);
+  tables.VerbGlossPast[c] = std::move(verb.gloss_past);
+  tables.VerbGlossParticiple[c] = std::move(verb.gloss_participle);
+  tables.VerbGlossIng[c] = std::move(verb.gloss_ing);
+  if (c != kFirstConjugation && language == base::Language::German) {
+    tables.VerbGlossUmlautStem[c] = tables.UmlautStemTable[c][position];
+  }
+  tables.VerbForms[c] = std::move(verb.forms);
 }
 
 }  // namespace
@@ -243,39 +272,33 @@ std::optional<base::VerbClass> LexiconGroupOf(int conjugation) {
   }
 }
 
-std::string WithVowelMark(std::string_view text, std::string_view vowel_mark) {
-  std::string out;
-  out.reserve(text.size());
-  for (char ch : text) {
-    if (ch == ':') {
-      out += vowel_mark;
-    } else {
-      out += ch;
-    }
-  }
-  return out;
+ConjugatedVerb ConjugateVerb(const base::VerbEntry& entry, int conjugation, std::string_view mark) {
+  const RegularConjugation* regular = RegularConjugationOf(conjugation);
+  return regular ? Conjugate(entry, *regular, mark) : ConjugatedVerb{};
 }
 
-void BuildFirstSecondConjugations(base::AppState& state) {
-  // With vowel length hidden the caller decides VowelMark (the drill window empties it).
-  if (base::IsOn(state.settings.ShowVowelLength)) state.VowelMark = ":";
-  if (state.conjugation.ParticularTenseMode != 1) state.CurrentTense = 1;
-  BuildRegular(state, kFirst);
-  BuildRegular(state, kSecond);
+void BuildFirstSecondConjugations(ConjugationTables& tables, const base::Lexicon& lexicon,
+                                  base::Language language, std::string_view mark,
+                                  base::Random& random) {
+  BuildRegular(tables, lexicon, language, mark, random, kFirst);
+  BuildRegular(tables, lexicon, language, mark, random, kSecond);
 }
 
-void BuildThirdFourthConjugations(base::AppState& state) {
-  BuildRegular(state, kThird);
-  BuildRegular(state, kThirdIo);
-  state.conjugation.UmlautStemTable[kFourthConjugation][4] = "gräbe";
-  BuildRegular(state, kFourth);
+void BuildThirdFourthConjugations(ConjugationTables& tables, const base::Lexicon& lexicon,
+                                  base::Language language, std::string_view mark,
+                                  base::Random& random) {
+  BuildRegular(tables, lexicon, language, mark, random, kThird);
+  BuildRegular(tables, lexicon, language, mark, random, kThirdIo);
+  tables.UmlautStemTable[kFourthConjugation][4] = "gräbe";
+  BuildRegular(tables, lexicon, language, mark, random, kFourth);
 }
 
-void RunVerbEngine(base::AppState& state) {
-  PreparePersonGlosses(state);
-  BuildFirstSecondConjugations(state);
-  BuildThirdFourthConjugations(state);
-  BuildIrregularVerbs(state);
+void RunVerbEngine(ConjugationTables& tables, const base::Lexicon& lexicon, base::Language language,
+                   std::string_view mark, base::Random& random, int conjugation, int tense) {
+  PreparePersonGlosses(tables, language, conjugation, tense);
+  BuildFirstSecondConjugations(tables, lexicon, language, mark, random);
+  BuildThirdFourthConjugations(tables, lexicon, language, mark, random);
+  BuildIrregularVerbs(tables, language, mark);
 }
 
 }  // namespace verbarium::paradigm

@@ -5,11 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/language.h"
 #include "base/lexicon.h"
-
-namespace verbarium::base {
-struct AppState;
-}
+#include "base/random.h"
 
 namespace verbarium::paradigm {
 
@@ -80,21 +78,49 @@ struct ConjugationTables {
 // 4 Fourth, 5 ThirdIo); none for the irregular verbs and the unused numbers.
 std::optional<base::VerbClass> LexiconGroupOf(int conjugation);
 
-// `text` with every ":" replaced by `vowel_mark` (":" or "").
-std::string WithVowelMark(std::string_view text, std::string_view vowel_mark);
+// One regular verb conjugated: what the tables keep of it.
+struct ConjugatedVerb {
+  // By VerbSlot: 1..126 hold the forms exactly as they must be typed, "" where there is
+  // no form; 0 and 127..160 stay empty.
+  std::array<std::string, kVerbSlots> forms{};
+  std::string infinitive;
+  // The English words the gloss is made of (VerbGlossBase, -Past, -Participle, -Ing).
+  std::string gloss_base;
+  std::string gloss_past;
+  std::string gloss_participle;
+  std::string gloss_ing;
+};
 
-// Conjugations 1 and 2. Sets VowelMark to ":" when vowel length is shown (otherwise it
-// keeps what the caller set) and CurrentTense to 1 unless ParticularTenseMode is 1,
-// then draws one First and one Second verb through state.random and fills their columns
-// and side values.
-void BuildFirstSecondConjugations(base::AppState& state);
+// `entry` conjugated as regular conjugation 1..5, every long vowel the endings add
+// written with `mark` (":" or ""); the stems are taken as they stand. Nothing for any
+// other conjugation number. Draws nothing.
+ConjugatedVerb ConjugateVerb(const base::VerbEntry& entry, int conjugation, std::string_view mark);
+
+// The conjugation drill's tense after a build of the verb engine: back to 1 unless one
+// chosen tense is drilled (ParticularTenseMode 1).
+constexpr int TenseAfterVerbBuild(int current_tense, int particular_tense_mode) {
+  return particular_tense_mode == 1 ? current_tense : 1;
+}
+
+// Conjugations 1 and 2: draws one First and one Second verb through `random` and writes
+// their columns and side values. In German the umlaut stem of conjugations 2 to 5 is
+// also taken from UmlautStemTable by the drawn position.
+void BuildFirstSecondConjugations(ConjugationTables& tables, const base::Lexicon& lexicon,
+                                  base::Language language, std::string_view mark,
+                                  base::Random& random);
 
 // Conjugations 3, 5 and 4, in that order, one draw each; also sets position 4 of the
 // fourth conjugation's UmlautStemTable to "gräbe".
-void BuildThirdFourthConjugations(base::AppState& state);
+void BuildThirdFourthConjugations(ConjugationTables& tables, const base::Lexicon& lexicon,
+                                  base::Language language, std::string_view mark,
+                                  base::Random& random);
 
-// The whole verb engine in its fixed order: PreparePersonGlosses,
-// BuildFirstSecondConjugations, BuildThirdFourthConjugations, BuildIrregularVerbs.
-void RunVerbEngine(base::AppState& state);
+// The whole verb engine in its fixed order: PreparePersonGlosses (for the asked
+// `conjugation` and `tense`, the drill's current ones), BuildFirstSecondConjugations,
+// BuildThirdFourthConjugations, BuildIrregularVerbs. The drill's tense afterwards is
+// TenseAfterVerbBuild's.
+void RunVerbEngine(ConjugationTables& tables, const base::Lexicon& lexicon, base::Language language,
+                   std::string_view mark, base::Random& random, int conjugation = kFirstConjugation,
+                   int tense = 1);
 
 }  // namespace verbarium::paradigm

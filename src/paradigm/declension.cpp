@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "base/app_state.h"
-#include "paradigm/conjugation.h"
+#include "paradigm/marks.h"
 #include "paradigm/noun_stems.h"
 
 namespace verbarium::paradigm {
@@ -13,7 +12,7 @@ namespace {
 using base::Language;
 
 // The case endings, one row per slot, one column per class 1..9 (column 0 unused);
-// every ":" stands for VowelMark and "" is the empty ending.
+// every ":" stands for the mark and "" is the empty ending.
 using EndingColumns = std::array<const char*, kNounClassRows>;
 constexpr std::array<EndingColumns, kCaseSlots> kNounEndingTable = {{
     //       1        2        3         4        5       6       7        8      9
@@ -138,8 +137,33 @@ const std::string* LexiconTranslation(const base::NounEntry& noun, Language lang
   return nullptr;
 }
 
-// Gloss lines and stem list of a built-in class; a language without glosses (an
-// unknown one) keeps the lines it had.
+// The built-in noun at `position` of a built-in class; nullptr outside its list.
+const BuiltInNoun* BuiltInNounAt(int noun_class, int position) {
+  const BuiltInNounList list = BuiltInNouns(noun_class);
+  if (position < 1 || position > list.count) return nullptr;
+  return &list.nouns[position - 1];
+}
+
+// A built-in noun's gloss line; none in a language without glosses (an unknown one).
+std::optional<std::string> BuiltInLine(const BuiltInNoun& noun, const std::string& stem,
+                                       Language language) {
+  if (const char* gloss = BuiltInGloss(noun, language)) return stem + noun.line_body + gloss;
+  return std::nullopt;
+}
+
+// A lexicon noun's gloss line; none in an unknown language.
+std::optional<std::string> LexiconLine(const base::NounEntry& noun, int noun_class,
+                                       Language language) {
+  if (language == Language::Unknown) return std::nullopt;
+  std::string line = noun.MainStem + kLineBodies[noun_class] + " (" + noun.Gender + ")";
+  if (const std::string* translation = LexiconTranslation(noun, language)) {
+    line += " = " + *translation;
+  }
+  return line;
+}
+
+// Gloss lines and stem list of a built-in class; a language without glosses keeps the
+// lines it had.
 void BuildBuiltInClass(DeclensionTables& tables, int noun_class, Language language,
                        std::string_view mark) {
   const BuiltInNounList list = BuiltInNouns(noun_class);
@@ -150,8 +174,8 @@ void BuildBuiltInClass(DeclensionTables& tables, int noun_class, Language langua
   for (int position = 1; position <= list.count; ++position) {
     const BuiltInNoun& noun = list.nouns[position - 1];
     stems[position] = WithVowelMark(noun.stem, mark);
-    if (const char* gloss = BuiltInGloss(noun, language)) {
-      tables.TransGendLines[noun_class][position] = stems[position] + noun.line_body + gloss;
+    if (auto line = BuiltInLine(noun, stems[position], language)) {
+      tables.TransGendLines[noun_class][position] = std::move(*line);
     }
   }
 }
@@ -159,30 +183,19 @@ void BuildBuiltInClass(DeclensionTables& tables, int noun_class, Language langua
 // Gloss lines of the lexicon nouns 1..count of a class in `language`.
 void BuildLexiconLines(DeclensionTables& tables, const base::Lexicon& lexicon, int noun_class,
                        int count, Language language) {
-  if (language == Language::Unknown) return;
   for (int position = 1; position <= count; ++position) {
-    const base::NounEntry& noun = lexicon.Nouns[noun_class][position];
-    std::string line = noun.MainStem + kLineBodies[noun_class] + " (" + noun.Gender + ")";
-    if (const std::string* translation = LexiconTranslation(noun, language)) {
-      line += " = " + *translation;
+    if (auto line = LexiconLine(lexicon.Nouns[noun_class][position], noun_class, language)) {
+      tables.TransGendLines[noun_class][position] = std::move(*line);
     }
-    tables.TransGendLines[noun_class][position] = std::move(line);
   }
 }
 
-void SetTitle(DeclensionTables& tables, int noun_class, bool i_stem, Language language) {
-  if (const char* title = DeclensionTitleFor(noun_class, i_stem, language)) {
-    tables.DeclensionTitles[noun_class] = title;
-  }
-}
-
-int DrawPosition(base::Random* random, int noun_class, int count) {
-  if (random == nullptr) return 1;
-  int position = random->DrawPosition(count);
+int DrawPosition(base::Random& random, int noun_class, int count) {
+  int position = random.DrawPosition(count);
   if (noun_class == 8) {
     for (int redraw = 0; !IsAskedPosition(8, position); ++redraw) {
       if (redraw == kMaxClass8Redraws) return 1;
-      position = random->DrawPosition(count);
+      position = random.DrawPosition(count);
     }
   }
   return position;
@@ -248,51 +261,63 @@ const char* DeclensionTitleFor(int noun_class, bool i_stem, Language language) {
   return nullptr;
 }
 
-void BuildDeclensionTable(base::AppState& state) {
-  if (base::IsOn(state.settings.ShowVowelLength)) state.VowelMark = ":";
-  const std::string_view mark = state.VowelMark;
-  const Language language = base::LanguageOf(state.settings);
-  const base::Lexicon& lexicon = state.lexicon;
-  DeclensionTables& tables = state.declension;
+DeclinedNoun DeclineNoun(const base::NounEntry* entry, int noun_class, int position,
+                         Language language, std::string_view mark) {
+  DeclinedNoun noun;
+  if (noun_class < 1 || noun_class >= kNounClassRows) return noun;
+  for (int slot = 0; slot < kCaseSlots; ++slot) {
+    noun.endings[slot] = WithVowelMark(kNounEndingTable[slot][noun_class], mark);
+  }
+  const bool i_stem = noun_class == 9 && IsNeuterIStemPosition(position);
+  noun.title = DeclensionTitleFor(noun_class, i_stem, language);
 
-  for (int c : kDeclensionBuildOrder) {
-    CaseRow& endings = tables.NounEndings[c];
-    for (int slot = 0; slot < kCaseSlots; ++slot) {
-      endings[slot] = WithVowelMark(kNounEndingTable[slot][c], mark);
+  if (IsBuiltInClass(noun_class)) {
+    if (const BuiltInNoun* built_in = BuiltInNounAt(noun_class, position)) {
+      noun.main_stem = WithVowelMark(built_in->stem, mark);
+      noun.gloss_line = BuiltInLine(*built_in, noun.main_stem, language);
     }
+  } else if (entry != nullptr) {
+    noun.main_stem = entry->MainStem;
+    if (noun_class == 8) noun.secondary_stem = entry->SecondaryStem;
+    noun.gloss_line = LexiconLine(*entry, noun_class, language);
+  }
+  if (noun_class == 9) noun.secondary_stem = Class9ObliqueStem(noun.main_stem, mark);
 
-    const int lexicon_count =
-        std::clamp<int>(lexicon.NounCount[c], 0, base::Lexicon::NounCapacity(c));
+  if (noun_class == 1 && position == kFirstAbusPosition) {
+    ApplyOverrides(noun.endings, kFirstAbusEndings, mark);
+  }
+  if (i_stem) ApplyOverrides(noun.endings, kNeuterIStemEndings, mark);
+
+  for (int slot = 0; slot < kCaseSlots; ++slot) {
+    const std::string& stem =
+        UsesSecondaryStem(noun_class, slot) ? noun.secondary_stem : noun.main_stem;
+    noun.forms[slot] = stem + noun.endings[slot];
+  }
+  return noun;
+}
+
+void BuildDeclensionTable(DeclensionTables& tables, const base::Lexicon& lexicon, Language language,
+                          std::string_view mark, base::Random& random) {
+  for (int c : kDeclensionBuildOrder) {
     if (IsBuiltInClass(c)) {
       BuildBuiltInClass(tables, c, language, mark);
     } else {
+      const int lexicon_count =
+          std::clamp<int>(lexicon.NounCount[c], 0, base::Lexicon::NounCapacity(c));
       BuildLexiconLines(tables, lexicon, c, lexicon_count, language);
     }
 
-    const int position = DrawPosition(state.random.get(), c, NounDrawCount(lexicon, c));
+    const int position = DrawPosition(random, c, NounDrawCount(lexicon, c));
     tables.NounPosition[c] = position;
-    const bool i_stem = c == 9 && IsNeuterIStemPosition(position);
-    SetTitle(tables, c, i_stem, language);
-
-    tables.MainStem[c] =
-        IsBuiltInClass(c) ? tables.BuiltInStems[c][position] : lexicon.Nouns[c][position].MainStem;
-    if (c == 8) {
-      tables.SecondaryStem[c] = lexicon.Nouns[c][position].SecondaryStem;
-    } else if (c == 9) {
-      tables.SecondaryStem[c] = Class9ObliqueStem(tables.MainStem[c], mark);
-    }
+    DeclinedNoun noun = DeclineNoun(&lexicon.Nouns[c][position], c, position, language, mark);
+    if (noun.title != nullptr) tables.DeclensionTitles[c] = noun.title;
+    tables.NounEndings[c] = std::move(noun.endings);
+    tables.NounForms[c] = std::move(noun.forms);
+    tables.MainStem[c] = std::move(noun.main_stem);
+    if (c == 8 || c == 9) tables.SecondaryStem[c] = std::move(noun.secondary_stem);
+    // The line of the drawn position as this build left it: an empty class keeps the
+    // line its position had.
     tables.NounTransGend[c] = tables.TransGendLines[c][position];
-
-    if (c == 1 && position == kFirstAbusPosition) ApplyOverrides(endings, kFirstAbusEndings, mark);
-    if (i_stem) ApplyOverrides(endings, kNeuterIStemEndings, mark);
-  }
-
-  for (int c = 1; c < kNounClassRows; ++c) {
-    for (int slot = 0; slot < kCaseSlots; ++slot) {
-      const std::string& stem =
-          UsesSecondaryStem(c, slot) ? tables.SecondaryStem[c] : tables.MainStem[c];
-      tables.NounForms[c][slot] = stem + tables.NounEndings[c][slot];
-    }
   }
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/language.h"
 #include "base/lexicon.h"
-
-namespace verbarium::base {
-struct AppState;
-}
+#include "base/random.h"
 
 namespace verbarium::paradigm {
 
@@ -34,7 +33,7 @@ using CaseRow = std::array<std::string, kCaseSlots>;
 // gloss lines of a class are overwritten only where this build makes them, so a line
 // built earlier (in another language, or for a larger count) stays.
 struct DeclensionTables {
-  // [class][slot]: the endings of this build, VowelMark already applied.
+  // [class][slot]: the endings of this build, the mark already applied.
   std::array<CaseRow, kNounClassRows> NounEndings{};
   // [class][slot]: the finished forms, exactly as the student must type them.
   std::array<CaseRow, kNounClassRows> NounForms{};
@@ -54,12 +53,31 @@ struct DeclensionTables {
   std::array<std::array<std::string, kNounPositionRows>, kNounClassRows> BuiltInStems{};
 };
 
-// Builds one noun of every class: sets VowelMark to ":" when vowel length is shown
-// (otherwise keeps what the caller set), then for the classes in kDeclensionBuildOrder
-// fills endings, gloss lines and title for settings.InterfaceLanguage, draws the noun
-// through state.random and applies the position rules; finally composes NounForms.
-// Reads state.lexicon and state.settings; writes state.declension only.
-void BuildDeclensionTable(base::AppState& state);
+// One noun declined: what the tables keep of it.
+struct DeclinedNoun {
+  CaseRow endings;  // the mark applied, the position rules too
+  CaseRow forms;    // exactly as the student must type them
+  std::string main_stem;
+  std::string secondary_stem;  // classes 8 and 9 only
+  // The class title in the language; nullptr for Language::Unknown.
+  const char* title = nullptr;
+  // The noun's gloss line in the language; none for Language::Unknown or without a noun.
+  std::optional<std::string> gloss_line;
+};
+
+// The noun at `position` of `noun_class` declined, long vowels the endings and rules add
+// written with `mark`; the stems are taken as they stand. Classes 5, 6 and 7 decline
+// their built-in noun at `position` (`entry` is not read). The other classes decline
+// `entry`, the lexicon's noun at `position`; nullptr stands for a class with no noun
+// (bare endings, no gloss line). Draws nothing.
+DeclinedNoun DeclineNoun(const base::NounEntry* entry, int noun_class, int position,
+                         base::Language language, std::string_view mark);
+
+// Builds one noun of every class: for the classes in kDeclensionBuildOrder fills
+// endings, gloss lines and title for `language`, draws the noun through `random` and
+// applies the position rules; finally composes NounForms.
+void BuildDeclensionTable(DeclensionTables& tables, const base::Lexicon& lexicon,
+                          base::Language language, std::string_view mark, base::Random& random);
 
 // The count a class draws from: the lexicon's (at most its capacity), class 5's five
 // built-in nouns, and for classes 6 and 7 no more than their built-in lists hold.
@@ -69,7 +87,7 @@ bool IsAskedPosition(int noun_class, int position);
 
 // The built-in nouns of classes 5, 6 and 7 (five, two and seven).
 struct BuiltInNoun {
-  const char* stem;       // every ":" stands for VowelMark
+  const char* stem;       // every ":" stands for the mark
   const char* line_body;  // appended to the stem: "us -us", "u -us", "es"
   const char* english;    // also French and Italian
   const char* spanish;

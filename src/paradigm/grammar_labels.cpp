@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "base/app_state.h"
 #include "paradigm/conjugation.h"
 
 namespace verbarium::paradigm {
@@ -87,7 +86,7 @@ std::optional<NameColumn> NameColumnOf(base::Language language) {
   return std::nullopt;
 }
 
-// Entry `index` of a state table, or the empty text when the index is out of range.
+// Entry `index` of a table, or the empty text when the index is out of range.
 template <std::size_t N>
 const std::string& EntryOr(const std::array<std::string, N>& table, int index) {
   static const std::string kEmpty;
@@ -114,22 +113,20 @@ std::string TenseNameFor(base::Language language, int tense) {
   return kTenseNames[tense - 1][*column];
 }
 
-void PreparePersonGlosses(base::AppState& state) {
-  ConjugationTables& tables = state.conjugation;
-  const auto& persons = PersonGlossSet(base::LanguageOf(state.settings));
+void PreparePersonGlosses(ConjugationTables& tables, base::Language language, int conjugation,
+                          int tense) {
+  const auto& persons = PersonGlossSet(language);
   for (int person = 1; person <= kPersonCount; ++person) {
     tables.PersonGlosses[person] = persons[person - 1];
   }
-  BuildGrammarLabels(state);
-  tables.captions.TenseName = EntryOr(tables.ConjugationNames, state.CurrentConjugation) +
-                              EntryOr(tables.TenseNames, state.CurrentTense);
-  tables.captions.BaseForm = EntryOr(tables.ConjInfinitive, state.CurrentConjugation);
+  BuildGrammarLabels(tables, language, conjugation, tense);
+  tables.captions.TenseName =
+      EntryOr(tables.ConjugationNames, conjugation) + EntryOr(tables.TenseNames, tense);
+  tables.captions.BaseForm = EntryOr(tables.ConjInfinitive, conjugation);
 }
 
-void BuildGrammarLabels(base::AppState& state) {
-  ConjugationTables& tables = state.conjugation;
-  const base::Language language = base::LanguageOf(state.settings);
-  const int conjugation = state.CurrentConjugation;
+void BuildGrammarLabels(ConjugationTables& tables, base::Language language, int conjugation,
+                        int tense) {
   if (NameColumnOf(language)) {
     if (conjugation >= 1 && conjugation <= static_cast<int>(kConjugationNames.size())) {
       tables.ConjugationNames[conjugation] = ConjugationNameFor(language, conjugation);
@@ -138,7 +135,7 @@ void BuildGrammarLabels(base::AppState& state) {
       tables.TenseNames[tense] = TenseNameFor(language, tense);
     }
   }
-  tables.captions.TenseName = EntryOr(tables.TenseNames, state.CurrentTense);
+  tables.captions.TenseName = EntryOr(tables.TenseNames, tense);
   tables.captions.Title = EntryOr(tables.ConjugationNames, conjugation);
   if (conjugation == kEsse) {
     tables.captions.Title.clear();

@@ -3,14 +3,13 @@
 #include <array>
 #include <span>
 
-#include "base/app_state.h"
-#include "base/language.h"
 #include "paradigm/conjugation.h"
+#include "paradigm/marks.h"
 
 namespace verbarium::paradigm {
 namespace {
 
-// One tense of an irregular verb by person 1..6; every ":" stands for VowelMark and an
+// One tense of an irregular verb by person 1..6; every ":" stands for the mark and an
 // empty text is a cell without a form.
 struct FormRow {
   int tense;
@@ -115,9 +114,10 @@ void Put(std::string& slot, const char* word) {
   if (word != nullptr) slot = word;
 }
 
-void WriteGlossWords(base::AppState& state, const IrregularVerb& verb) {
+void WriteGlossWords(ConjugationTables& tables, base::Language language,
+                     const IrregularVerb& verb) {
   const GlossWords* words = nullptr;
-  switch (base::LanguageOf(state.settings)) {
+  switch (language) {
     case base::Language::English:
     case base::Language::French:
     case base::Language::Italian:
@@ -131,7 +131,6 @@ void WriteGlossWords(base::AppState& state, const IrregularVerb& verb) {
     case base::Language::Unknown:
       return;
   }
-  ConjugationTables& tables = state.conjugation;
   const int c = verb.number;
   Put(tables.VerbGlossBase[c], words->base);
   Put(tables.VerbGlossPast[c], words->past);
@@ -140,31 +139,28 @@ void WriteGlossWords(base::AppState& state, const IrregularVerb& verb) {
   Put(tables.VerbGlossUmlautStem[c], words->umlaut_stem);
 }
 
-void WriteInfinitive(base::AppState& state, const IrregularVerb& verb) {
-  state.conjugation.ConjInfinitive[verb.number] = verb.infinitive;
+void WriteInfinitive(ConjugationTables& tables, const IrregularVerb& verb) {
+  tables.ConjInfinitive[verb.number] = verb.infinitive;
 }
 
-void WriteForms(base::AppState& state, const IrregularVerb& verb) {
-  auto& column = state.conjugation.VerbForms[verb.number];
+void WriteForms(ConjugationTables& tables, std::string_view mark, const IrregularVerb& verb) {
+  auto& column = tables.VerbForms[verb.number];
   for (const FormRow& row : verb.rows) {
     for (int person = 1; person <= kPersonCount; ++person) {
-      column[VerbSlot(row.tense, person)] = WithVowelMark(row.forms[person - 1], state.VowelMark);
+      column[VerbSlot(row.tense, person)] = WithVowelMark(row.forms[person - 1], mark);
     }
   }
 }
 
 }  // namespace
 
-void BuildIrregularVerbs(base::AppState& state) {
-  for (const IrregularVerb* verb : {&kEsseVerb, &kVelleVerb}) {
-    WriteInfinitive(state, *verb);
-    WriteGlossWords(state, *verb);
-    WriteForms(state, *verb);
+void BuildIrregularVerbs(ConjugationTables& tables, base::Language language,
+                         std::string_view mark) {
+  for (const IrregularVerb* verb : {&kEsseVerb, &kVelleVerb, &kFerreVerb}) {
+    WriteInfinitive(tables, *verb);
+    WriteGlossWords(tables, language, *verb);
+    WriteForms(tables, mark, *verb);
   }
-  if (state.conjugation.ParticularTenseMode != 1) state.CurrentTense = 1;
-  WriteGlossWords(state, kFerreVerb);
-  WriteInfinitive(state, kFerreVerb);
-  WriteForms(state, kFerreVerb);
 }
 
 }  // namespace verbarium::paradigm

@@ -1,17 +1,18 @@
 #pragma once
 
-namespace verbarium::base {
-struct AppState;
-}
+#include <string_view>
+
+#include "base/language.h"
 
 namespace verbarium::paradigm {
 
+struct ConjugationTables;
+
 // Writes esse (6) and velle (7), tenses 1..11, and ferre (8), tenses 1..21, into
-// VerbForms with state.VowelMark in place of every mark, with their infinitives and the
-// translation words of the interface language (English words for English, French,
-// Italian and Spanish, German words for German, none for Latin: the slots then keep
-// their previous words). Resets CurrentTense to 1 unless ParticularTenseMode is 1.
-// Draws nothing.
-void BuildIrregularVerbs(base::AppState& state);
+// VerbForms with `mark` in place of every long-vowel mark, with their infinitives and
+// the translation words of `language` (English words for English, French, Italian and
+// Spanish, German words for German, none for Latin and an unknown language: the slots
+// then keep their previous words). Draws nothing.
+void BuildIrregularVerbs(ConjugationTables& tables, base::Language language, std::string_view mark);
 
 }  // namespace verbarium::paradigm

@@ -7,7 +7,7 @@ namespace {
 
 // One way from a neuter nominative to its oblique stem: drop the last `drop` letters of
 // the nominative (with the colons that mark them) and append `append`, whose ":" stands
-// for VowelMark. `bare` is matched against the nominative without its colons.
+// for `vowel_mark`. `bare` is matched against the nominative without its colons.
 struct StemRule {
   const char* bare;
   int drop;

@@ -1,13 +1,12 @@
 #include "paradigm/pronouns.h"
 
-#include "base/app_state.h"
-#include "paradigm/conjugation.h"
+#include "paradigm/marks.h"
 
 namespace verbarium::paradigm {
 namespace {
 
 // One row per case row 1..10, one column per pronoun column 1..15; every ":" stands
-// for VowelMark and nullptr marks a cell without a Latin form.
+// for the mark and nullptr marks a cell without a Latin form.
 using PronounRow = std::array<const char*, kPronounColumnCount>;
 constexpr const char* kNoForm = nullptr;
 
@@ -38,12 +37,11 @@ constexpr std::array<PronounRow, kPronounRowCount> kPronounTable = {{
 
 }  // namespace
 
-void BuildPronounTable(base::AppState& state) {
-  PronounTables& tables = state.pronouns;
+void BuildPronounTable(PronounTables& tables, std::string_view mark) {
   for (int row = 1; row <= kPronounRowCount; ++row) {
     for (int column = 1; column <= kPronounColumnCount; ++column) {
       const char* form = kPronounTable[row - 1][column - 1];
-      tables.PronounForms[column][row] = form ? WithVowelMark(form, state.VowelMark) : "";
+      tables.PronounForms[column][row] = form ? WithVowelMark(form, mark) : "";
       tables.PronounBlank[column][row] = form ? 0 : 1;
     }
   }

@@ -2,10 +2,7 @@
 
 #include <array>
 #include <string>
-
-namespace verbarium::base {
-struct AppState;
-}
+#include <string_view>
 
 namespace verbarium::paradigm {
 
@@ -23,8 +20,8 @@ struct PronounTables {
   std::array<std::array<int, kPronounTableSize>, kPronounTableSize> PronounBlank{};
 };
 
-// Fills every cell of columns 1..15, rows 1..10 from the built-in forms with the current
-// state.VowelMark; writes state.pronouns only.
-void BuildPronounTable(base::AppState& state);
+// Fills every cell of columns 1..15, rows 1..10 from the built-in forms, long vowels
+// written with `mark`.
+void BuildPronounTable(PronounTables& tables, std::string_view mark);
 
 }  // namespace verbarium::paradigm

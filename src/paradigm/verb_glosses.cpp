@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "base/app_state.h"
 #include "paradigm/conjugation.h"
 
 namespace verbarium::paradigm {
@@ -156,10 +155,10 @@ std::optional<std::string> VerbGlossCaption(base::Language language, int conjuga
   return Join(row, person, w);
 }
 
-std::optional<std::string> VerbGlossCaption(const base::AppState& state) {
-  const ConjugationTables& tables = state.conjugation;
-  const int c = state.CurrentConjugation;
-  const int person = state.CurrentPerson;
+std::optional<std::string> VerbGlossCaption(const ConjugationTables& tables,
+                                            base::Language language, int conjugation, int tense,
+                                            int person) {
+  const int c = conjugation;
   if (c < 0 || c >= static_cast<int>(tables.VerbGlossBase.size()) || person < 0 ||
       person >= kPersonCount) {
     return std::nullopt;
@@ -167,8 +166,7 @@ std::optional<std::string> VerbGlossCaption(const base::AppState& state) {
   const VerbGlossWords words{tables.PersonGlosses[person + 1], tables.VerbGlossBase[c],
                              tables.VerbGlossPast[c], tables.VerbGlossParticiple[c],
                              tables.VerbGlossIng[c]};
-  return VerbGlossCaption(base::LanguageOf(state.settings), c,
-                          state.CurrentTense, person, words);
+  return VerbGlossCaption(language, c, tense, person, words);
 }
 
 }  // namespace verbarium::paradigm

@@ -6,11 +6,9 @@
 
 #include "base/language.h"
 
-namespace verbarium::base {
-struct AppState;
-}
-
 namespace verbarium::paradigm {
+
+struct ConjugationTables;
 
 // The words one gloss is made of: the person gloss and the verb's four English forms.
 struct VerbGlossWords {
@@ -27,9 +25,12 @@ struct VerbGlossWords {
 std::optional<std::string> VerbGlossCaption(base::Language language, int conjugation, int tense,
                                             int person, const VerbGlossWords& words);
 
-// The same for the form the conjugation drill asks now (CurrentConjugation, CurrentTense,
-// CurrentPerson, PersonGlosses and the gloss slots of the last build).
-std::optional<std::string> VerbGlossCaption(const base::AppState& state);
+// The same for an asked form (the drill's CurrentConjugation, CurrentTense and
+// CurrentPerson) with the words of `tables`: PersonGlosses and the gloss slots of the
+// last build.
+std::optional<std::string> VerbGlossCaption(const ConjugationTables& tables,
+                                            base::Language language, int conjugation, int tense,
+                                            int person);
 
 // "he, she, it ___": the base with the English third-person ending (loves, watches,
 // carries, goes, wants).

@@ -1,7 +1,10 @@
 #include "ui/artwork.h"
 
+#include <QEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTimer>
 
 // The resources live in a static library: nothing would pull them into the program
 // unless someone asks for them by name.
@@ -32,11 +35,49 @@ QPixmap RenderArtwork(const QString& name, QSize size) {
 }
 
 QIcon ProgramIcon() {
-  QIcon icon;
-  for (int side : {16, 24, 32, 48, 64}) {
-    icon.addPixmap(RenderArtwork("verbarium_icon.svg", QSize(side, side)));
+  // Kept for the run and never destroyed: pixmaps must not outlive the application object.
+  static const QIcon* const icon = [] {
+    auto* made = new QIcon;
+    for (int side : {16, 24, 32, 48, 64}) {
+      made->addPixmap(RenderArtwork("verbarium_icon.svg", QSize(side, side)));
+    }
+    return made;
+  }();
+  return *icon;
+}
+
+namespace {
+
+class ArtworkOnShow : public QObject {
+ public:
+  ArtworkOnShow(QLabel& label, QString name) : QObject(&label), name_(std::move(name)) {
+    label.installEventFilter(this);
   }
-  return icon;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        auto* label = static_cast<QLabel*>(parent());
+        label->setPixmap(RenderArtwork(name_, label->size()));
+        deleteLater();
+      });
+    }
+    return false;
+  }
+
+ private:
+  QString name_;
+};
+
+}  // namespace
+
+void SetArtworkWhenShown(QLabel& label, const QString& name) {
+  if (label.isVisible()) {
+    label.setPixmap(RenderArtwork(name, label.size()));
+    return;
+  }
+  new ArtworkOnShow(label, name);
 }
 
 }  // namespace verbarium::ui

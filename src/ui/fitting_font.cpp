@@ -7,7 +7,15 @@
 namespace verbarium::ui {
 
 QFont FittingFont(QFont font, const QString& text, int width, int smallest_points) {
-  for (int points = font.pointSize(); points > smallest_points; --points) {
+  // Every size measured loads a font of its own, which is slow at start-up: the width is
+  // about proportional to the size, so one measurement finds where to start and the walk
+  // down from there is short.
+  const int designed = font.pointSize();
+  int points = designed;
+  const int advance = QFontMetrics(font).horizontalAdvance(text);
+  if (advance <= width) return font;
+  if (advance > 0 && width > 0) points = std::min(designed - 1, designed * width / advance + 1);
+  for (; points > smallest_points; --points) {
     font.setPointSize(points);
     if (QFontMetrics(font).horizontalAdvance(text) <= width) return font;
   }

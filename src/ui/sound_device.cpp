@@ -1,12 +1,44 @@
 #include "ui/sound_device.h"
 
-#include <QAudioDevice>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
+#include <QStringList>
+
+#ifndef VERBARIUM_SOUND_MODULE_BUILD_PATH
+#define VERBARIUM_SOUND_MODULE_BUILD_PATH ""
+#endif
 
 namespace verbarium::ui {
+
+namespace {
+
+constexpr const char* kModuleName = "verbarium-sound.so";
+
+// The audio module, looked for beside the program (a build tree), in the installed tree's
+// private library folder, and where this build made it (for the tests' programs).
+MakeSoundBackend SoundModule() {
+  static const MakeSoundBackend make = []() -> MakeSoundBackend {
+    const QString here = QCoreApplication::applicationDirPath();
+    const QStringList candidates = {here + "/" + kModuleName,
+                                    here + "/../lib/verbarium/" + kModuleName,
+                                    QString(VERBARIUM_SOUND_MODULE_BUILD_PATH)};
+    for (const QString& candidate : candidates) {
+      if (candidate.isEmpty() || !QFileInfo(candidate).isFile()) continue;
+      QLibrary library(candidate);
+      if (auto make_backend =
+              reinterpret_cast<MakeSoundBackend>(library.resolve(kMakeSoundBackendSymbol))) {
+        return make_backend;  // the library stays loaded for the run
+      }
+    }
+    return nullptr;
+  }();
+  return make;
+}
+
+}  // namespace
+
+bool SoundModuleAvailable() { return SoundModule() != nullptr; }
 
 SoundDevice::SoundDevice(QObject* parent) : QObject(parent) {}
 
@@ -15,8 +47,7 @@ SoundDevice::~SoundDevice() = default;
 void SoundDevice::SetFile(const QString& path) {
   path_ = path;
   open_ = false;
-  play_pending_ = false;
-  effect_.reset();
+  backend_.reset();
 }
 
 void SoundDevice::Open() { open_ = !path_.isEmpty() && QFileInfo(path_).isFile(); }
@@ -24,32 +55,16 @@ void SoundDevice::Open() { open_ = !path_.isEmpty() && QFileInfo(path_).isFile()
 void SoundDevice::Play() {
   if (!open_) return;
   ++play_requests_;
+  if (!backend_) {
+    const MakeSoundBackend make = SoundModule();
+    if (make == nullptr) return;  // no audio module: nothing to play on, say nothing
+    backend_.reset(make());
+  }
   // Without an audio output there is nothing to play on; say nothing.
-  if (QMediaDevices::defaultAudioOutput().isNull()) return;
-  if (!effect_) {
-    effect_ = std::make_unique<QSoundEffect>();
-    connect(effect_.get(), &QSoundEffect::statusChanged, this, [this] {
-      if (!effect_) return;
-      if (effect_->status() == QSoundEffect::Ready && play_pending_) {
-        play_pending_ = false;
-        effect_->play();
-      } else if (effect_->status() == QSoundEffect::Error && play_pending_) {
-        play_pending_ = false;
-        emit Finished();
-      }
-    });
-    connect(effect_.get(), &QSoundEffect::playingChanged, this, [this] {
-      if (effect_ && !effect_->isPlaying() && !play_pending_) emit Finished();
-    });
-    effect_->setSource(QUrl::fromLocalFile(QFileInfo(path_).absoluteFilePath()));
-  }
-  if (effect_->status() == QSoundEffect::Ready) {
-    effect_->play();
-  } else if (effect_->status() != QSoundEffect::Error) {
-    play_pending_ = true;  // still loading: play as soon as it is ready
-  }
+  if (!backend_->HasOutput()) return;
+  backend_->Play(path_, [this] { emit Finished(); });
 }
 
-bool SoundDevice::IsPlaying() const { return effect_ && (play_pending_ || effect_->isPlaying()); }
+bool SoundDevice::IsPlaying() const { return backend_ && backend_->IsPlaying(); }
 
 }  // namespace verbarium::ui

@@ -4,9 +4,13 @@
 #include <QString>
 #include <memory>
 
-class QSoundEffect;
+#include "ui/sound_backend.h"
+
 
 namespace verbarium::ui {
+
+// Whether the audio module can be loaded (it is loaded on the first sound, not before).
+bool SoundModuleAvailable();
 
 // One wave-audio device: give it a file, open it, play it once. A missing file or
 // audio device plays nothing and reports nothing.
@@ -33,10 +37,9 @@ class SoundDevice : public QObject {
   void Finished();
 
  private:
-  std::unique_ptr<QSoundEffect> effect_;
+  std::unique_ptr<SoundBackend> backend_;
   QString path_;
   bool open_ = false;
-  bool play_pending_ = false;  // asked to play while the file was still loading
   int play_requests_ = 0;
 };
 

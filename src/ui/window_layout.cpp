@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "base/settings.h"
 #include "ui/pointer.h"
@@ -15,22 +14,6 @@
 namespace verbarium::ui {
 
 namespace {
-
-struct DivisorEntry {
-  std::string_view window_name;
-  double divisor;
-};
-
-// Every full window of the program with its divisor. The divisor decides how far above
-// the screen's middle a maximized window's panel sits.
-constexpr DivisorEntry kDivisors[] = {
-    {"MainMenu", 1.75},        {"DeclinationChoose", 1.75}, {"PronounChooser", 1.75},
-    {"Probatio", 1.75},        {"TenseMoodChooser", 1.75},  {"NounQuiz", 1.75},
-    {"Vcabtester", 1.75},      {"VcabManager", 1.75},       {"QuizInclude", 1.75},
-    {"DelayInterval", 1.75},   {"Conjugation", 1.85},       {"Declination", 1.85},
-    {"PronounSingular", 1.88}, {"ConjugationChoose", 1.9},  {"VerbManager", 1.9},
-    {"NounHandler", 1.9},
-};
 
 constexpr double kDefaultDivisor = 1.75;
 
@@ -89,21 +72,6 @@ class CentreWhenFramed : public QObject {
 
 }  // namespace
 
-double LayoutDivisor(std::string_view window_name) {
-  for (const DivisorEntry& entry : kDivisors) {
-    if (entry.window_name == window_name) return entry.divisor;
-  }
-  return kDefaultDivisor;
-}
-
-FrameWidths MaximizedFrameWidths(std::string_view window_name) {
-  if (window_name == "Conjugation" || window_name == "VerbManager" ||
-      window_name == "NounHandler") {
-    return FrameWidths{5, 3};
-  }
-  return FrameWidths{3, 5};
-}
-
 QPoint MaximizedPanelPosition(QSize screen, QSize panel, double divisor) {
   if (divisor <= 0) divisor = kDefaultDivisor;
   const double left = screen.width() / 2.0 - panel.width() / 2.0;
@@ -137,15 +105,15 @@ void SetPanelFrame(QFrame& panel, FrameWidths widths) {
   panel.setMidLineWidth(widths.inner);
 }
 
-void LayOutWindow(QWidget& window, QFrame& panel, std::string_view window_name,
+void LayOutWindow(QWidget& window, QFrame& panel, const WindowDesign& design,
                   base::Settings& settings) {
   ShowArrow();
   if (window.isMinimized()) return;
   const QSize screen = ScreenSize(window);
   if (settings.WindowMode == 2) {
     if (!window.isMaximized()) window.setWindowState(window.windowState() | Qt::WindowMaximized);
-    SetPanelFrame(panel, MaximizedFrameWidths(window_name));
-    const QPoint wanted = MaximizedPanelPosition(screen, panel.size(), LayoutDivisor(window_name));
+    SetPanelFrame(panel, design.maximized_frame);
+    const QPoint wanted = MaximizedPanelPosition(screen, panel.size(), design.divisor);
     // The rule measures against the whole screen; a window whose client area is smaller
     // (title bar, menu bar, panels) must still show all of its panel.
     const QWidget* area = panel.parentWidget() != nullptr ? panel.parentWidget() : &window;
@@ -165,12 +133,12 @@ void LayOutWindow(QWidget& window, QFrame& panel, std::string_view window_name,
   }
 }
 
-void RecordWindowModeAndLayOut(QWidget& window, QFrame& panel, std::string_view window_name,
+void RecordWindowModeAndLayOut(QWidget& window, QFrame& panel, const WindowDesign& design,
                                base::Settings& settings) {
   // Resizes before the window is first shown are construction, not the student's doing.
   if (!window.isVisible() || window.isMinimized()) return;
   settings.WindowMode = window.isMaximized() ? 2 : 0;
-  LayOutWindow(window, panel, window_name, settings);
+  LayOutWindow(window, panel, design, settings);
 }
 
 }  // namespace verbarium::ui

@@ -2,7 +2,8 @@
 
 #include <QPoint>
 #include <QSize>
-#include <string_view>
+
+#include "ui/window_design.h"
 
 class QFrame;
 class QWidget;
@@ -12,20 +13,6 @@ struct Settings;
 }
 
 namespace verbarium::ui {
-
-// Designed sizes are in twips; 15 twips make a pixel.
-inline constexpr int kTwipsPerPixel = 15;
-
-// The divisor of the layout rule for a window, by the window's class name
-// ("MainMenu", "Declination", "PronounSingular", ...).
-double LayoutDivisor(std::string_view window_name);
-// Outer and inner frame widths of the content panel when maximized (3 and 5, or 5 and 3
-// for Conjugation, VerbManager and NounHandler).
-struct FrameWidths {
-  int outer = 3;
-  int inner = 5;
-};
-FrameWidths MaximizedFrameWidths(std::string_view window_name);
 
 // Pure geometry of the maximized layout: where the panel's top-left corner goes on a
 // screen of `screen` size, in pixels.
@@ -42,15 +29,16 @@ void SetPanelFrame(QFrame& panel, FrameWidths widths);
 
 // The layout step for WindowMode, run when the window is shown and after a resize.
 // `panel` is the window's content panel (BigFrame and its kin). Sets the arrow pointer;
-// leaves a minimized window alone; 2 maximizes and places the panel by the divisor,
-// 0 makes the window normal, centred, with the panel at its corner.
-void LayOutWindow(QWidget& window, QFrame& panel, std::string_view window_name,
+// leaves a minimized window alone; 2 maximizes and places the panel by the design's
+// divisor in the design's frame, 0 makes the window normal, centred, with the panel at
+// its corner.
+void LayOutWindow(QWidget& window, QFrame& panel, const WindowDesign& design,
                   base::Settings& settings);
 
 // The resize step, for resizeEvent: records WindowMode from the window's state (a
 // minimized window leaves it; a window not yet shown is ignored), then lays the window
 // out again.
-void RecordWindowModeAndLayOut(QWidget& window, QFrame& panel, std::string_view window_name,
+void RecordWindowModeAndLayOut(QWidget& window, QFrame& panel, const WindowDesign& design,
                                base::Settings& settings);
 
 }  // namespace verbarium::ui

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "base/app_state.h"
+#include "base/lexicon.h"
 #include "base/random.h"
+#include "base/settings.h"
 
 namespace verbarium::paradigm {
 namespace {
@@ -217,29 +218,35 @@ base::VerbEntry Verb(std::string present, std::string participle, std::string pe
   return {present, participle, perfect, base, past, pp, ing};
 }
 
-// A state whose lexicon holds `verbs` as the only verb of each class, read with vowel
-// length shown or hidden as StripOutColons would leave the stems.
+// A lexicon holding `verbs` as the only verb of each class, read with vowel length shown
+// or hidden as StripOutColons would leave the stems, and the mark that setting gives.
 struct VerbState {
-  VerbState(bool shown, std::vector<double> draws = {})
-      : state(".", std::make_unique<base::ScriptedRandom>(std::move(draws))) {
-    state.settings.ShowVowelLength = shown ? base::kOn : base::kOff;
-    state.SyncVowelMark();
+  VerbState(bool shown, std::vector<double> draws = {}) : random(std::move(draws)) {
+    settings.ShowVowelLength = shown ? base::kOn : base::kOff;
+    mark = base::VowelMarkFor(settings);
   }
   void Add(VerbClass group, base::VerbEntry entry) {
-    const bool shown = base::IsOn(state.settings.ShowVowelLength);
+    const bool shown = base::IsOn(settings.ShowVowelLength);
     base::StripOutColons(entry.PresentStem, shown);
     base::StripOutColons(entry.ParticipleStem, shown);
     base::StripOutColons(entry.PerfectStem, shown);
-    auto& count = state.lexicon.Count(group);
+    auto& count = lexicon.Count(group);
     ++count;
-    state.lexicon.Verb(group, count) = std::move(entry);
+    lexicon.Verb(group, count) = std::move(entry);
+  }
+  void BuildFirstSecond() {
+    BuildFirstSecondConjugations(conjugation, lexicon, base::LanguageOf(settings), mark, random);
   }
   void Build() {
-    BuildFirstSecondConjugations(state);
-    BuildThirdFourthConjugations(state);
+    BuildFirstSecond();
+    BuildThirdFourthConjugations(conjugation, lexicon, base::LanguageOf(settings), mark, random);
   }
-  ConjugationTables& tables() { return state.conjugation; }
-  base::AppState state;
+  ConjugationTables& tables() { return conjugation; }
+  base::Settings settings;
+  base::Lexicon lexicon;
+  base::ScriptedRandom random;
+  std::string mark;
+  ConjugationTables conjugation;
 };
 
 VerbState FiveVerbs(bool shown) {
@@ -268,7 +275,7 @@ TEST(ConjugationTable, SlotHelperFollowsTheTableLayout) {
 TEST(ConjugationTable, FiveClassesWithVowelLengthShown) {
   VerbState s = FiveVerbs(true);
   s.Build();
-  EXPECT_EQ(s.state.VowelMark, ":");
+  EXPECT_EQ(s.mark, ":");
   ExpectColumn(s.tables(), 1, kAmo, false);
   ExpectColumn(s.tables(), 2, kMoveo, false);
   ExpectColumn(s.tables(), 3, kDuco, false);
@@ -279,7 +286,7 @@ TEST(ConjugationTable, FiveClassesWithVowelLengthShown) {
 TEST(ConjugationTable, FiveClassesWithVowelLengthHidden) {
   VerbState s = FiveVerbs(false);
   s.Build();
-  EXPECT_EQ(s.state.VowelMark, "");
+  EXPECT_EQ(s.mark, "");
   ExpectColumn(s.tables(), 1, kAmoHidden, false);
   ExpectColumn(s.tables(), 1, kAmo, true);
   ExpectColumn(s.tables(), 2, kMoveo, true);
@@ -385,29 +392,28 @@ TEST(ConjugationTable, FormLooksUpAndGuardsItsIndices) {
 }
 
 TEST(ConjugationTable, MarksComeFromVowelMarkAtBuildTime) {
-  // With vowel length hidden the builder keeps whatever VowelMark the caller left.
+  // With vowel length hidden a caller may still ask for marks (the quizzes do).
   VerbState s(false);
   s.Add(VerbClass::First, Verb("am", "amat", "amav"));
-  s.state.VowelMark = ":";
+  s.mark = ":";
   s.Build();
-  EXPECT_EQ(s.state.VowelMark, ":");
   EXPECT_EQ(s.tables().VerbForms[1][1], "amo:");
 
-  // With vowel length shown it sets the mark itself.
+  // With vowel length shown the mark is ":" whatever the caller held before.
   VerbState on(true);
   on.Add(VerbClass::First, Verb("am", "ama:t", "ama:v"));
-  on.state.VowelMark = "";
+  on.mark = base::VowelMarkFor(on.settings);
   on.Build();
-  EXPECT_EQ(on.state.VowelMark, ":");
+  EXPECT_EQ(on.mark, ":");
   EXPECT_EQ(on.tables().VerbForms[1][8], "ama:ba:s");
 }
 
 TEST(ConjugationTable, RebuildOverwritesInPlace) {
   VerbState s = FiveVerbs(true);
   s.Build();
-  s.state.settings.ShowVowelLength = base::kOff;
-  s.state.VowelMark = "";
-  s.state.lexicon.Verb(VerbClass::First, 1) = Verb("laud", "laudat", "laudav");
+  s.settings.ShowVowelLength = base::kOff;
+  s.mark = "";
+  s.lexicon.Verb(VerbClass::First, 1) = Verb("laud", "laudat", "laudav");
   s.Build();
   EXPECT_EQ(s.tables().VerbForms[1][1], "laudo");
   EXPECT_EQ(s.tables().VerbForms[1][126], "laudati essent");
@@ -434,24 +440,20 @@ TEST(ConjugationDraw, EachConjugationDrawsItsOwnVerb) {
   EXPECT_EQ(t.VerbGlossBase[5], "ThirdIo3");
   EXPECT_EQ(t.VerbGlossBase[4], "Fourth1");
   EXPECT_EQ(t.VerbForms[5][1], "ThirdIo3io");
-  EXPECT_EQ(dynamic_cast<base::ScriptedRandom&>(*s.state.random).drawn(), 5u);
+  EXPECT_EQ(s.random.drawn(), 5u);
 }
 
 TEST(ConjugationDraw, CountAboveCapacityDrawsWithinTheEntriesHeld) {
   VerbState s(false, {0.999999});
   for (int i = 1; i <= 15; ++i) s.Add(VerbClass::First, Verb("v" + std::to_string(i), "", ""));
-  s.state.lexicon.Count(VerbClass::First) = 300;
-  BuildFirstSecondConjugations(s.state);
+  s.lexicon.Count(VerbClass::First) = 300;
+  s.BuildFirstSecond();
   EXPECT_EQ(s.tables().VerbForms[1][1], "v15o");
 }
 
 TEST(ConjugationDraw, CurrentTenseKeptOnlyInParticularTenseMode) {
   for (int mode : {0, 1, 2}) {
-    VerbState s = FiveVerbs(false);
-    s.tables().ParticularTenseMode = mode;
-    s.state.CurrentTense = 15;
-    BuildFirstSecondConjugations(s.state);
-    EXPECT_EQ(s.state.CurrentTense, mode == 1 ? 15 : 1) << mode;
+    EXPECT_EQ(TenseAfterVerbBuild(15, mode), mode == 1 ? 15 : 1) << mode;
   }
 }
 
@@ -461,17 +463,48 @@ TEST(ConjugationTable, GermanUmlautStepReadsTheTableByPosition) {
   for (int i = 1; i <= 4; ++i) s.Add(VerbClass::Fourth, Verb("v", "", ""));
   s.Add(VerbClass::First, Verb("am", "amat", "amav"));
   s.tables().UmlautStemTable[1][1] = "never read";
-  s.state.settings.InterfaceLanguage = "German";
+  s.settings.InterfaceLanguage = "German";
   s.Build();
   EXPECT_EQ(s.tables().UmlautStemTable[4][4], "gräbe");
   EXPECT_EQ(s.tables().VerbGlossUmlautStem[4], "gräbe");
   EXPECT_EQ(s.tables().VerbGlossUmlautStem[1], "");
 
   // In other languages the slot keeps what it held.
-  s.state.settings.InterfaceLanguage = "English";
+  s.settings.InterfaceLanguage = "English";
   s.tables().VerbGlossUmlautStem[4] = "kept";
   s.Build();
   EXPECT_EQ(s.tables().VerbGlossUmlautStem[4], "kept");
+}
+
+TEST(ConjugateVerb, GivesWhatTheBuildKeepsOfTheVerb) {
+  for (const bool shown : {true, false}) {
+    VerbState s = FiveVerbs(shown);
+    s.Build();
+    for (int c = kFirstConjugation; c <= kThirdIoConjugation; ++c) {
+      const base::VerbEntry& entry = s.lexicon.Verb(*LexiconGroupOf(c), 1);
+      const ConjugatedVerb verb = ConjugateVerb(entry, c, s.mark);
+      EXPECT_EQ(verb.forms, s.tables().VerbForms[c]) << c << " " << shown;
+      EXPECT_EQ(verb.infinitive, s.tables().ConjInfinitive[c]) << c;
+      EXPECT_EQ(verb.gloss_base, s.tables().VerbGlossBase[c]) << c;
+      EXPECT_EQ(verb.gloss_past, s.tables().VerbGlossPast[c]) << c;
+      EXPECT_EQ(verb.gloss_participle, s.tables().VerbGlossParticiple[c]) << c;
+      EXPECT_EQ(verb.gloss_ing, s.tables().VerbGlossIng[c]) << c;
+    }
+  }
+  // The mark is the caller's, whatever the stems carry.
+  const base::VerbEntry amo = Verb("am", "amat", "amav");
+  EXPECT_EQ(ConjugateVerb(amo, kFirstConjugation, ":").forms[VerbSlot(1, 2)], "ama:s");
+  EXPECT_EQ(ConjugateVerb(amo, kFirstConjugation, "").forms[VerbSlot(1, 2)], "amas");
+}
+
+TEST(ConjugateVerb, OnlyTheRegularConjugationsAreConjugated) {
+  const base::VerbEntry amo = Verb("am", "ama:t", "ama:v", "love");
+  for (int c : {-1, 0, kEsse, kVelle, kFerre, 9, 10, 11}) {
+    const ConjugatedVerb verb = ConjugateVerb(amo, c, ":");
+    for (const std::string& form : verb.forms) EXPECT_EQ(form, "") << c;
+    EXPECT_EQ(verb.infinitive, "") << c;
+    EXPECT_EQ(verb.gloss_base, "") << c;
+  }
 }
 
 TEST(ConjugationTable, LexiconGroups) {

@@ -1,4 +1,4 @@
-#include "drills/declension_drill.h"
+#include "drills/declension/declension_drill.h"
 
 #include <gtest/gtest.h>
 

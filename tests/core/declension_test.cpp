@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "base/app_state.h"
+#include "base/lexicon.h"
 #include "base/random.h"
+#include "base/settings.h"
 
 namespace verbarium::paradigm {
 namespace {
@@ -26,15 +27,15 @@ NounEntry Noun(std::string gender, std::string main, std::string secondary, std:
   return {gender, main, secondary, en, es, fr, de};
 }
 
-// A state with a small lexicon, stems stripped as the reader leaves them:
+// A small lexicon, stems stripped as the reader leaves them, and the mark of the setting:
 // class 1 has eight nouns (dea at 8), class 8 ten (sermo at 1, homo at 10), class 9
 // five (mare and animal at 4 and 5), classes 2, 3 and 4 one each, 6 and 7 their own.
 struct NounState {
   explicit NounState(bool shown, std::string language = "English")
-      : state(".", std::make_unique<ScriptedRandom>()) {
-    state.settings.ShowVowelLength = shown ? base::kOn : base::kOff;
-    state.settings.InterfaceLanguage = std::move(language);
-    state.SyncVowelMark();
+      : random(std::make_unique<ScriptedRandom>()) {
+    settings.ShowVowelLength = shown ? base::kOn : base::kOff;
+    settings.InterfaceLanguage = std::move(language);
+    mark = base::VowelMarkFor(settings);
     Add(1, Noun("f", "puell", "", "girl", "niña", "fille", "Mädchen"));
     for (const char* stem : {"ros", "aqu", "terr", "vi", "silv", "naut"}) {
       Add(1, Noun("f", stem, "", stem));
@@ -61,41 +62,48 @@ struct NounState {
   }
 
   void Add(int noun_class, NounEntry noun) {
-    const bool shown = base::IsOn(state.settings.ShowVowelLength);
+    const bool shown = base::IsOn(settings.ShowVowelLength);
     base::StripOutColons(noun.MainStem, shown);
     base::StripOutColons(noun.SecondaryStem, shown);
-    const int position = ++state.lexicon.NounCount[noun_class];
-    state.lexicon.Nouns[noun_class][position] = std::move(noun);
+    const int position = ++lexicon.NounCount[noun_class];
+    lexicon.Nouns[noun_class][position] = std::move(noun);
   }
 
   // Scripts one draw per class in build order landing on `positions` (default 1),
   // with the counts the classes draw from.
   void DrawPositions(const std::map<int, int>& positions) {
-    auto& random = dynamic_cast<ScriptedRandom&>(*state.random);
-    const std::map<int, int> draw_counts = {{1, state.lexicon.NounCount[1]},
-                                            {2, state.lexicon.NounCount[2]},
-                                            {3, state.lexicon.NounCount[3]},
-                                            {4, state.lexicon.NounCount[4]},
-                                            {8, state.lexicon.NounCount[8]},
-                                            {9, state.lexicon.NounCount[9]},
+    const std::map<int, int> draw_counts = {{1, lexicon.NounCount[1]},
+                                            {2, lexicon.NounCount[2]},
+                                            {3, lexicon.NounCount[3]},
+                                            {4, lexicon.NounCount[4]},
+                                            {8, lexicon.NounCount[8]},
+                                            {9, lexicon.NounCount[9]},
                                             {5, 5},
                                             {6, 2},
                                             {7, 7}};
     for (int c : {1, 2, 3, 4, 8, 9, 5, 6, 7}) {
       const auto it = positions.find(c);
       const int position = it == positions.end() ? 1 : it->second;
-      random.Push(ScriptedRandom::For(position - 1, std::max(draw_counts.at(c), 1)));
+      random->Push(ScriptedRandom::For(position - 1, std::max(draw_counts.at(c), 1)));
     }
   }
 
   void Build(const std::map<int, int>& positions = {}) {
     DrawPositions(positions);
-    BuildDeclensionTable(state);
+    BuildTable();
+  }
+  // One build with the draws scripted as they stand.
+  void BuildTable() {
+    BuildDeclensionTable(declension, lexicon, base::LanguageOf(settings), mark, *random);
   }
 
-  DeclensionTables& tables() { return state.declension; }
-  std::size_t drawn() const { return dynamic_cast<ScriptedRandom&>(*state.random).drawn(); }
-  base::AppState state;
+  DeclensionTables& tables() { return declension; }
+  std::size_t drawn() const { return random->drawn(); }
+  base::Settings settings;
+  base::Lexicon lexicon;
+  std::unique_ptr<ScriptedRandom> random;
+  std::string mark;
+  DeclensionTables declension;
 };
 
 void ExpectForms(const CaseRow& actual, const Forms& expected, const std::string& what) {
@@ -216,16 +224,15 @@ TEST(BuildDeclensionTable, KeepsTheStemsOfTheChosenNoun) {
 
 TEST(BuildDeclensionTable, SetsVowelMarkWhenVowelLengthIsShown) {
   NounState s(true);
-  s.state.VowelMark = "";
   s.Build();
-  EXPECT_EQ(s.state.VowelMark, ":");
+  EXPECT_EQ(s.mark, ":");
   EXPECT_EQ(s.tables().NounEndings[2][1], "i:");
   EXPECT_EQ(s.tables().NounForms[5][0], "fru:ctus");
 
-  // Hidden vowel length leaves the mark as the caller set it.
+  // Hidden vowel length gives no mark.
   NounState hidden(false);
   hidden.Build();
-  EXPECT_EQ(hidden.state.VowelMark, "");
+  EXPECT_EQ(hidden.mark, "");
   EXPECT_EQ(hidden.tables().NounEndings[2][1], "i");
 }
 
@@ -259,11 +266,11 @@ TEST(BuildDeclensionTable, EndingTableOfEveryClassAsItStands) {
 TEST(BuildDeclensionTable, DrawsTheClassesInTheirOrder) {
   NounState s(false);
   // One distinct draw for each class, in the order 1, 2, 3, 4, 8, 9, 5, 6, 7.
-  s.state.random = std::make_unique<ScriptedRandom>(std::vector<double>{
+  s.random = std::make_unique<ScriptedRandom>(std::vector<double>{
       ScriptedRandom::For(6, 8), ScriptedRandom::For(0, 1), ScriptedRandom::For(0, 1),
       ScriptedRandom::For(0, 1), ScriptedRandom::For(2, 10), ScriptedRandom::For(1, 5),
       ScriptedRandom::For(3, 5), ScriptedRandom::For(1, 2), ScriptedRandom::For(4, 7)});
-  BuildDeclensionTable(s.state);
+  s.BuildTable();
   const std::map<int, int> expected = {{1, 7}, {2, 1}, {3, 1}, {4, 1}, {8, 3},
                                        {9, 2}, {5, 4}, {6, 2}, {7, 5}};
   for (const auto& [c, position] : expected) {
@@ -277,12 +284,11 @@ TEST(BuildDeclensionTable, DrawsTheClassesInTheirOrder) {
 // Class 8 as drawn when the generator first lands on `first` and then on `second`.
 int Class8Position(int count, int first, int second = 1) {
   NounState s(false);
-  s.state.lexicon.NounCount[8] = static_cast<std::int16_t>(count);
-  auto& random = dynamic_cast<ScriptedRandom&>(*s.state.random);
-  for (int i = 0; i < 4; ++i) random.Push(0.0);  // classes 1 to 4
-  random.Push(ScriptedRandom::For(first - 1, count));
-  random.Push(ScriptedRandom::For(second - 1, count));
-  BuildDeclensionTable(s.state);
+  s.lexicon.NounCount[8] = static_cast<std::int16_t>(count);
+  for (int i = 0; i < 4; ++i) s.random->Push(0.0);  // classes 1 to 4
+  s.random->Push(ScriptedRandom::For(first - 1, count));
+  s.random->Push(ScriptedRandom::For(second - 1, count));
+  s.BuildTable();
   return s.tables().NounPosition[8];
 }
 
@@ -298,10 +304,10 @@ TEST(BuildDeclensionTable, ClassEightNeverYieldsPositionsSixToNine) {
   }
   // Redrawing keeps the sequence going: 6, 9, 7, then 10.
   NounState s(false);
-  s.state.random = std::make_unique<ScriptedRandom>(std::vector<double>{
+  s.random = std::make_unique<ScriptedRandom>(std::vector<double>{
       0.0, 0.0, 0.0, 0.0, ScriptedRandom::For(5, 10), ScriptedRandom::For(8, 10),
       ScriptedRandom::For(6, 10), ScriptedRandom::For(9, 10), ScriptedRandom::For(2, 5)});
-  BuildDeclensionTable(s.state);
+  s.BuildTable();
   EXPECT_EQ(s.tables().NounPosition[8], 10);
   EXPECT_EQ(s.tables().NounForms[8][1], "hominis");
   EXPECT_EQ(s.tables().NounPosition[9], 3);  // the draw after the redraws
@@ -309,9 +315,9 @@ TEST(BuildDeclensionTable, ClassEightNeverYieldsPositionsSixToNine) {
 
 TEST(BuildDeclensionTable, AGeneratorStuckOnAnUndrilledPositionDoesNotHang) {
   NounState s(false);
-  s.state.random = std::make_unique<ScriptedRandom>(
+  s.random = std::make_unique<ScriptedRandom>(
       std::vector<double>{0.0, 0.0, 0.0, 0.0, ScriptedRandom::For(6, 10)});  // repeats 7
-  BuildDeclensionTable(s.state);
+  s.BuildTable();
   EXPECT_EQ(s.tables().NounPosition[8], 1);
   EXPECT_EQ(s.tables().NounForms[8][0], "sermo");
 }
@@ -323,7 +329,7 @@ TEST(BuildDeclensionTable, ClassFiveYieldsEachBuiltInNoun) {
                                             "versus -us (m) = a verse"};
   for (int position = 1; position <= 5; ++position) {
     NounState s(true);
-    ASSERT_EQ(s.state.lexicon.NounCount[5], 0);
+    ASSERT_EQ(s.lexicon.NounCount[5], 0);
     s.Build({{5, position}});
     EXPECT_EQ(s.tables().NounPosition[5], position);
     EXPECT_EQ(s.tables().NounForms[5][0], nominatives[position - 1]);
@@ -334,10 +340,10 @@ TEST(BuildDeclensionTable, ClassFiveYieldsEachBuiltInNoun) {
 TEST(BuildDeclensionTable, ClassesSixAndSevenDrawOnlyFromTheirBuiltInLists) {
   // A lexicon with more nouns than the built-in lists: the draw stays within them.
   NounState s(false);
-  s.state.lexicon.NounCount[6] = 5;
-  s.state.lexicon.NounCount[7] = 20;
-  s.state.random = std::make_unique<ScriptedRandom>(std::vector<double>{0.999});
-  BuildDeclensionTable(s.state);
+  s.lexicon.NounCount[6] = 5;
+  s.lexicon.NounCount[7] = 20;
+  s.random = std::make_unique<ScriptedRandom>(std::vector<double>{0.999});
+  s.BuildTable();
   EXPECT_EQ(s.tables().NounPosition[6], 2);
   EXPECT_EQ(s.tables().NounForms[6][0], "genu");
   EXPECT_EQ(s.tables().NounTransGend[6], "genu -us (n) = knee");
@@ -347,18 +353,21 @@ TEST(BuildDeclensionTable, ClassesSixAndSevenDrawOnlyFromTheirBuiltInLists) {
 
   // A smaller lexicon count still bounds them.
   NounState one(false);
-  one.state.lexicon.NounCount[7] = 1;
-  one.state.random = std::make_unique<ScriptedRandom>(std::vector<double>{0.999});
-  BuildDeclensionTable(one.state);
+  one.lexicon.NounCount[7] = 1;
+  one.random = std::make_unique<ScriptedRandom>(std::vector<double>{0.999});
+  one.BuildTable();
   EXPECT_EQ(one.tables().NounPosition[7], 1);
   EXPECT_EQ(one.tables().NounForms[7][0], "res");
 }
 
 TEST(BuildDeclensionTable, AnEmptyClassYieldsPositionOneAndBareEndings) {
-  base::AppState state(".", std::make_unique<ScriptedRandom>(std::vector<double>{0.7}));
-  state.settings.ShowVowelLength = base::kOn;
-  BuildDeclensionTable(state);
-  const DeclensionTables& t = state.declension;
+  ScriptedRandom random(std::vector<double>{0.7});
+  base::Settings settings;
+  settings.ShowVowelLength = base::kOn;
+  const base::Lexicon lexicon;
+  DeclensionTables t;
+  BuildDeclensionTable(t, lexicon, base::LanguageOf(settings), base::VowelMarkFor(settings),
+                       random);
   for (int c : {1, 2, 3, 4, 8, 9, 6, 7}) EXPECT_EQ(t.NounPosition[c], 1) << c;
   ExpectForms(t.NounForms[1], {"a", "ae", "ae", "am", "a:", "ae", "a:rum", "i:s", "a:s", "i:s"},
               "empty class 1");
@@ -373,12 +382,66 @@ TEST(BuildDeclensionTable, AnEmptyClassYieldsPositionOneAndBareEndings) {
   EXPECT_EQ(t.NounPosition[5], 4);
 }
 
-TEST(BuildDeclensionTable, NoRandomSourceDrawsPositionOne) {
-  NounState s(false);
-  s.state.random.reset();
-  BuildDeclensionTable(s.state);
-  EXPECT_EQ(s.tables().NounForms[1][0], "puella");
-  EXPECT_EQ(s.tables().NounPosition[8], 1);
+TEST(DeclineNoun, GivesWhatTheBuildKeepsOfTheDrawnNoun) {
+  // Positions that take each class's rules: dea, sermo and homo, mare and animal.
+  const std::map<int, std::vector<int>> positions = {{1, {1, 8}}, {2, {1}},     {3, {1}},
+                                                     {4, {1}},    {5, {1, 5}},  {6, {1, 2}},
+                                                     {7, {1, 7}}, {8, {1, 10}}, {9, {1, 3, 4, 5}}};
+  for (const bool shown : {true, false}) {
+    for (const char* language : {"English", "German", "Latin", "Klingon"}) {
+      for (const auto& [c, list] : positions) {
+        for (int position : list) {
+          NounState s(shown, language);
+          s.Build({{c, position}});
+          const DeclinedNoun noun = DeclineNoun(&s.lexicon.Nouns[c][position], c, position,
+                                                base::LanguageOf(s.settings), s.mark);
+          const std::string what = std::string(language) + " class " + std::to_string(c) +
+                                   " position " + std::to_string(position);
+          EXPECT_EQ(noun.forms, s.tables().NounForms[c]) << what;
+          EXPECT_EQ(noun.endings, s.tables().NounEndings[c]) << what;
+          EXPECT_EQ(noun.main_stem, s.tables().MainStem[c]) << what;
+          EXPECT_EQ(noun.secondary_stem, s.tables().SecondaryStem[c]) << what;
+          EXPECT_EQ(noun.title ? noun.title : "", s.tables().DeclensionTitles[c]) << what;
+          EXPECT_EQ(noun.gloss_line.value_or(""), s.tables().NounTransGend[c]) << what;
+        }
+      }
+    }
+  }
+}
+
+TEST(DeclineNoun, BuiltInClassesDeclineTheirOwnNouns) {
+  const NounEntry ignored = Noun("m", "nonsense", "", "never read");
+  const DeclinedNoun manus = DeclineNoun(&ignored, 5, 2, Language::English, ":");
+  EXPECT_EQ(manus.forms[0], "manus");
+  EXPECT_EQ(manus.forms[1], "manu:s");
+  EXPECT_EQ(manus.gloss_line, "manus -us (f) = hand");
+  EXPECT_EQ(DeclineNoun(nullptr, 7, 2, Language::Spanish, "").gloss_line, "dies (f) = día");
+  // A position beyond the built-in list is no noun: bare endings, no line.
+  const DeclinedNoun beyond = DeclineNoun(nullptr, 6, 3, Language::English, ":");
+  EXPECT_EQ(beyond.forms[0], "u:");
+  EXPECT_EQ(beyond.main_stem, "");
+  EXPECT_FALSE(beyond.gloss_line);
+}
+
+TEST(DeclineNoun, NoNounNoLanguageAndNoClass) {
+  const DeclinedNoun bare = DeclineNoun(nullptr, 9, 4, Language::English, ":");
+  ExpectForms(bare.forms, {"", "is", "i:", "", "i:", "ia", "ium", "ibus", "ia", "ibus"},
+              "class 9 without a noun");
+  EXPECT_FALSE(bare.gloss_line);
+  EXPECT_STREQ(bare.title, "Third Declension (i-stem):");
+
+  const NounEntry puella = Noun("f", "puell", "", "girl");
+  const DeclinedNoun unknown = DeclineNoun(&puella, 1, 1, Language::Unknown, "");
+  EXPECT_EQ(unknown.forms[0], "puella");
+  EXPECT_EQ(unknown.title, nullptr);
+  EXPECT_FALSE(unknown.gloss_line);
+  EXPECT_EQ(DeclineNoun(&puella, 1, 1, Language::Latin, "").gloss_line, "puella  (f)");
+
+  for (int c : {-1, 0, 10, 99}) {
+    const DeclinedNoun none = DeclineNoun(&puella, c, 1, Language::English, ":");
+    for (const std::string& form : none.forms) EXPECT_EQ(form, "") << c;
+    EXPECT_EQ(none.title, nullptr) << c;
+  }
 }
 
 TEST(DeclensionTitles, EveryClassInEveryLanguage) {
@@ -433,7 +496,7 @@ TEST(DeclensionTitles, EveryClassInEveryLanguage) {
 TEST(DeclensionTitles, AnUnknownLanguageKeepsTheTitlesAndLinesItHad) {
   NounState s(false, "German");
   s.Build({{1, 1}});
-  s.state.settings.InterfaceLanguage = "Norwegian";
+  s.settings.InterfaceLanguage = "Norwegian";
   s.Build({{1, 8}});
   EXPECT_EQ(s.tables().DeclensionTitles[1], "1. Deklination:");
   EXPECT_EQ(s.tables().NounTransGend[1], "dea  (f) = Göttin");  // built in German before
@@ -561,8 +624,8 @@ TEST(TransGendLines, LinesBeyondAShrunkenCountStay) {
   NounState s(false, "English");
   s.Build();
   EXPECT_EQ(s.tables().TransGendLines[9][5], "animal (n) = animal");
-  s.state.lexicon.NounCount[9] = 2;
-  s.state.settings.InterfaceLanguage = "German";
+  s.lexicon.NounCount[9] = 2;
+  s.settings.InterfaceLanguage = "German";
   s.Build();
   EXPECT_EQ(s.tables().TransGendLines[9][1], "corpus (n) = Körper");
   EXPECT_EQ(s.tables().TransGendLines[9][5], "animal (n) = animal");
@@ -580,23 +643,24 @@ TEST(BuiltInNouns, ListsTheFourthAndFifthDeclensionNounsInOrder) {
 
 // The shipped lexicon, read as the program reads it at start-up.
 struct ShippedNouns {
-  explicit ShippedNouns(bool shown) : state(".", std::make_unique<ScriptedRandom>()) {
-    state.settings.ShowVowelLength = shown ? base::kOn : base::kOff;
-    state.SyncVowelMark();
+  explicit ShippedNouns(bool shown) {
+    settings.ShowVowelLength = shown ? base::kOn : base::kOff;
     failure = base::ReadNounLexicon(std::filesystem::path(VERBARIUM_SOURCE_DATA_DIR) / "nouns.cfg",
-                                   shown, state.lexicon);
+                                    shown, lexicon);
   }
   // Builds with class `noun_class` drawn at `position` (the others at 1).
   void Build(int noun_class, int position) {
-    state.random = std::make_unique<ScriptedRandom>();
-    auto& random = dynamic_cast<ScriptedRandom&>(*state.random);
+    ScriptedRandom random;
     for (int c : kDeclensionBuildOrder) {
-      const int count = c == 5 ? 5 : std::max<int>(state.lexicon.NounCount[c], 1);
+      const int count = c == 5 ? 5 : std::max<int>(lexicon.NounCount[c], 1);
       random.Push(ScriptedRandom::For((c == noun_class ? position : 1) - 1, count));
     }
-    BuildDeclensionTable(state);
+    BuildDeclensionTable(declension, lexicon, base::LanguageOf(settings),
+                         base::VowelMarkFor(settings), random);
   }
-  base::AppState state;
+  base::Settings settings;
+  base::Lexicon lexicon;
+  DeclensionTables declension;
   base::LexiconReadResult failure;
 };
 
@@ -607,9 +671,9 @@ TEST(ShippedNouns, ReadCompletelyWithTheirDeclaredCounts) {
     const std::map<int, int> counts = {{1, 16}, {2, 15}, {8, 10}, {3, 12},
                                        {4, 15}, {9, 15}, {6, 2},  {7, 7}};
     for (const auto& [c, count] : counts) {
-      EXPECT_EQ(shipped.state.lexicon.NounCount[c], count) << "class " << c;
+      EXPECT_EQ(shipped.lexicon.NounCount[c], count) << "class " << c;
       for (int position = 1; position <= count; ++position) {
-        const NounEntry& noun = shipped.state.lexicon.Nouns[c][position];
+        const NounEntry& noun = shipped.lexicon.Nouns[c][position];
         EXPECT_TRUE(noun.Gender == "m" || noun.Gender == "f" || noun.Gender == "n")
             << c << "/" << position;
         EXPECT_FALSE(noun.MainStem.empty()) << c << "/" << position;
@@ -620,13 +684,13 @@ TEST(ShippedNouns, ReadCompletelyWithTheirDeclaredCounts) {
         }
       }
     }
-    EXPECT_EQ(shipped.state.lexicon.NounCount[5], 0);
+    EXPECT_EQ(shipped.lexicon.NounCount[5], 0);
   }
 }
 
 TEST(ShippedNouns, HoldTheNounsThePositionRulesExpect) {
   ShippedNouns shipped(true);
-  const base::Lexicon& lexicon = shipped.state.lexicon;
+  const base::Lexicon& lexicon = shipped.lexicon;
   EXPECT_TRUE(lexicon.Nouns[1][8].MainStem == "de" || lexicon.Nouns[1][8].MainStem == "fi:li");
   EXPECT_EQ(lexicon.Nouns[9][4].MainStem, "mare");
   EXPECT_EQ(lexicon.Nouns[9][5].MainStem, "animal");
@@ -712,7 +776,7 @@ TEST(ShippedNouns, EveryNounDeclinesRight) {
     ASSERT_FALSE(shipped.failure);
     for (const Noun& noun : nouns) {
       shipped.Build(noun.noun_class, noun.position);
-      const CaseRow& forms = shipped.state.declension.NounForms[noun.noun_class];
+      const CaseRow& forms = shipped.declension.NounForms[noun.noun_class];
       const std::array<const char*, 4> expected = {noun.nominative, noun.genitive,
                                                    noun.nominative_plural, noun.genitive_plural};
       const std::array<int, 4> slots = {0, 1, 5, 6};

@@ -5,8 +5,7 @@
 #include <array>
 #include <string>
 
-#include "base/app_state.h"
-#include "base/random.h"
+#include "base/settings.h"
 #include "paradigm/conjugation.h"
 
 namespace verbarium::paradigm {
@@ -73,23 +72,27 @@ const Names kTenses[] = {
      "Passiv Plusquamperfekt Konjunktiv", "Passivum Plusquamperfectum Subjunctivum"},
 };
 
+// The labels of one asked form (conjugation, tense) in the interface language.
 struct LabelState {
   explicit LabelState(std::string language, int conjugation = 1, int tense = 1)
-      : state(".", std::make_unique<base::ScriptedRandom>()) {
-    state.settings.InterfaceLanguage = std::move(language);
-    state.CurrentConjugation = conjugation;
-    state.CurrentTense = tense;
+      : conjugation(conjugation), tense(tense) {
+    settings.InterfaceLanguage = std::move(language);
   }
-  ConjugationTables& tables() { return state.conjugation; }
-  const ConjugationCaptions& captions() { return state.conjugation.captions; }
-  base::AppState state;
+  void Build() { BuildGrammarLabels(labels, base::LanguageOf(settings), conjugation, tense); }
+  void Prepare() { PreparePersonGlosses(labels, base::LanguageOf(settings), conjugation, tense); }
+  ConjugationTables& tables() { return labels; }
+  const ConjugationCaptions& captions() { return labels.captions; }
+  base::Settings settings;
+  int conjugation;
+  int tense;
+  ConjugationTables labels;
 };
 
 TEST(GrammarLabels, ConjugationNamesInEveryLanguage) {
   for (const char* language : kLanguages) {
     for (int c = 1; c <= 8; ++c) {
       LabelState s(language, c);
-      BuildGrammarLabels(s.state);
+      s.Build();
       const char* expected = kConjugations[c - 1][Column(language)];
       EXPECT_EQ(s.tables().ConjugationNames[c], expected) << language << " " << c;
       EXPECT_EQ(ConjugationNameFor(base::ParseLanguage(language), c), expected);
@@ -105,7 +108,7 @@ TEST(GrammarLabels, ConjugationNamesInEveryLanguage) {
 TEST(GrammarLabels, TenseNamesInEveryLanguage) {
   for (const char* language : kLanguages) {
     LabelState s(language);
-    BuildGrammarLabels(s.state);
+    s.Build();
     for (int tense = 1; tense <= 21; ++tense) {
       const char* expected = kTenses[tense - 1][Column(language)];
       EXPECT_EQ(s.tables().TenseNames[tense], expected) << language << " " << tense;
@@ -123,7 +126,7 @@ TEST(GrammarLabels, PersonGlossesInEveryLanguage) {
   for (const char* language :
        {"English", "French", "Italian", "Latin", "German", "Spanish", "Klingon"}) {
     LabelState s(language);
-    PreparePersonGlosses(s.state);
+    s.Prepare();
     const auto& expected = std::string_view(language) == "German" ? german : english;
     EXPECT_EQ(s.tables().PersonGlosses[0], "");
     for (int p = 1; p <= 6; ++p) {
@@ -134,10 +137,10 @@ TEST(GrammarLabels, PersonGlossesInEveryLanguage) {
 
 TEST(GrammarLabels, UnknownLanguageWritesNoNames) {
   LabelState s("English", 2, 3);
-  BuildGrammarLabels(s.state);
-  s.state.settings.InterfaceLanguage = "Klingon";
-  s.state.CurrentConjugation = 4;
-  BuildGrammarLabels(s.state);
+  s.Build();
+  s.settings.InterfaceLanguage = "Klingon";
+  s.conjugation = 4;
+  s.Build();
   EXPECT_EQ(s.tables().ConjugationNames[4], "");
   EXPECT_EQ(s.tables().TenseNames[3], "Future Indicative");
   EXPECT_EQ(s.captions().TenseName, "Future Indicative");
@@ -148,10 +151,10 @@ TEST(GrammarLabels, UnknownLanguageWritesNoNames) {
 
 TEST(GrammarLabels, NamesNotRewrittenKeepTheirLanguage) {
   LabelState s("English", 1);
-  BuildGrammarLabels(s.state);
-  s.state.settings.InterfaceLanguage = "German";
-  s.state.CurrentConjugation = 2;
-  BuildGrammarLabels(s.state);
+  s.Build();
+  s.settings.InterfaceLanguage = "German";
+  s.conjugation = 2;
+  s.Build();
   EXPECT_EQ(s.tables().ConjugationNames[1], "First Conjugation");
   EXPECT_EQ(s.tables().ConjugationNames[2], "2. Konjugation");
   EXPECT_EQ(s.tables().TenseNames[1], "Präsens Indikativ");
@@ -181,7 +184,7 @@ TEST(GrammarLabels, DrillCaptions) {
   for (const Case& c : cases) {
     LabelState s(c.language, c.conjugation, c.tense);
     s.tables().captions.BaseForm = "before";
-    BuildGrammarLabels(s.state);
+    s.Build();
     EXPECT_EQ(s.captions().TenseName, c.tense_name) << c.language << " " << c.conjugation;
     EXPECT_EQ(s.captions().Title, c.title) << c.language << " " << c.conjugation;
     EXPECT_EQ(s.captions().BaseForm, c.base_form) << c.language << " " << c.conjugation;
@@ -191,25 +194,25 @@ TEST(GrammarLabels, DrillCaptions) {
 TEST(GrammarLabels, PrepareRunsNamesTogetherAndShowsThePreviousInfinitive) {
   LabelState s("English", 1, 1);
   s.tables().ConjInfinitive[1] = "lauda:re";
-  PreparePersonGlosses(s.state);
+  s.Prepare();
   EXPECT_EQ(s.captions().TenseName, "First ConjugationPresent Indicative");
   EXPECT_EQ(s.captions().BaseForm, "lauda:re");
   EXPECT_EQ(s.captions().Title, "First Conjugation");
 
   // The next preparation of an asked form shows the tense name alone.
-  BuildGrammarLabels(s.state);
+  s.Build();
   EXPECT_EQ(s.captions().TenseName, "Present Indicative");
 
   LabelState esse("German", 6, 2);
   esse.tables().ConjInfinitive[6] = "esse";
-  PreparePersonGlosses(esse.state);
+  esse.Prepare();
   EXPECT_EQ(esse.captions().TenseName, "Esse (sein)Imperfekt Indikativ");
   EXPECT_EQ(esse.captions().BaseForm, "esse");
   EXPECT_EQ(esse.captions().Title, "");
 
   LabelState ferre("English", 8, 1);
   ferre.tables().ConjInfinitive[8] = "ferre";
-  PreparePersonGlosses(ferre.state);
+  ferre.Prepare();
   EXPECT_EQ(ferre.captions().TenseName, "Present Indicative");
   EXPECT_EQ(ferre.captions().BaseForm, "ferre");
 }
@@ -217,8 +220,8 @@ TEST(GrammarLabels, PrepareRunsNamesTogetherAndShowsThePreviousInfinitive) {
 TEST(GrammarLabels, OutOfRangeIndicesGiveEmptyTexts) {
   for (auto [c, tense] : {std::pair{0, 0}, {-3, 1}, {11, 1}, {16, 51}, {1, -1}, {1, 60}}) {
     LabelState s("English", c, tense);
-    PreparePersonGlosses(s.state);
-    BuildGrammarLabels(s.state);
+    s.Prepare();
+    s.Build();
     if (c >= 1 && c <= 7) {
       EXPECT_EQ(s.captions().TenseName, "");
       EXPECT_EQ(s.captions().Title, kConjugations[c - 1][0]);

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "base/app_state.h"
-#include "base/random.h"
+#include "base/settings.h"
 #include "paradigm/conjugation.h"
 
 namespace verbarium::paradigm {
@@ -92,17 +91,19 @@ void ExpectColumn(const ConjugationTables& tables, int conjugation, const Rows& 
 
 struct IrregularState {
   explicit IrregularState(std::string vowel_mark, std::string language = "English")
-      : state(".", std::make_unique<base::ScriptedRandom>()) {
-    state.VowelMark = std::move(vowel_mark);
-    state.settings.InterfaceLanguage = std::move(language);
+      : mark(std::move(vowel_mark)) {
+    settings.InterfaceLanguage = std::move(language);
   }
-  ConjugationTables& tables() { return state.conjugation; }
-  base::AppState state;
+  void Build() { BuildIrregularVerbs(conjugation, base::LanguageOf(settings), mark); }
+  ConjugationTables& tables() { return conjugation; }
+  std::string mark;
+  base::Settings settings;
+  ConjugationTables conjugation;
 };
 
 TEST(IrregularVerbs, ColumnsWithVowelLengthShown) {
   IrregularState s(":");
-  BuildIrregularVerbs(s.state);
+  s.Build();
   ExpectColumn(s.tables(), kEsse, kEsseRows, false);
   ExpectColumn(s.tables(), kVelle, kVelleRows, false);
   ExpectColumn(s.tables(), kFerre, kFerreRows, false);
@@ -110,7 +111,7 @@ TEST(IrregularVerbs, ColumnsWithVowelLengthShown) {
 
 TEST(IrregularVerbs, ColumnsWithVowelLengthHidden) {
   IrregularState s("");
-  BuildIrregularVerbs(s.state);
+  s.Build();
   ExpectColumn(s.tables(), kEsse, kEsseRows, true);
   ExpectColumn(s.tables(), kVelle, kVelleRows, true);
   ExpectColumn(s.tables(), kFerre, kFerreRows, true);
@@ -128,11 +129,10 @@ TEST(IrregularVerbs, ColumnsWithVowelLengthHidden) {
 
 TEST(IrregularVerbs, OnlyTheirOwnColumnsAreWritten) {
   IrregularState s(":");
-  BuildIrregularVerbs(s.state);
+  s.Build();
   for (int c : {0, 1, 2, 3, 4, 5, 9, 10}) {
     for (int slot = 0; slot <= 160; ++slot) EXPECT_EQ(s.tables().VerbForms[c][slot], "");
   }
-  EXPECT_EQ(dynamic_cast<base::ScriptedRandom&>(*s.state.random).drawn(), 0u);
 }
 
 TEST(IrregularVerbs, TranslationWordsByLanguageGroup) {
@@ -166,7 +166,7 @@ TEST(IrregularVerbs, TranslationWordsByLanguageGroup) {
       t.VerbGlossBase[v] = t.VerbGlossPast[v] = t.VerbGlossParticiple[v] = t.VerbGlossIng[v] =
           t.VerbGlossUmlautStem[v] = "x";
     }
-    BuildIrregularVerbs(s.state);
+    s.Build();
     const std::pair<int, Words> expected[] = {{6, c.esse}, {7, c.velle}, {8, c.ferre}};
     for (const auto& [v, w] : expected) {
       EXPECT_EQ(t.VerbGlossBase[v], w.base) << c.language << " " << v;
@@ -183,21 +183,15 @@ TEST(IrregularVerbs, TranslationWordsByLanguageGroup) {
 
 TEST(IrregularVerbs, GermanRunKeepsTheEnglishIngOfEsse) {
   IrregularState s(":");
-  BuildIrregularVerbs(s.state);
-  s.state.settings.InterfaceLanguage = "German";
-  BuildIrregularVerbs(s.state);
+  s.Build();
+  s.settings.InterfaceLanguage = "German";
+  s.Build();
   EXPECT_EQ(s.tables().VerbGlossIng[6], "being");
   EXPECT_EQ(s.tables().VerbGlossBase[6], "bin");
 }
 
 TEST(IrregularVerbs, CurrentTenseKeptOnlyInParticularTenseMode) {
-  for (int mode : {0, 1}) {
-    IrregularState s(":");
-    s.tables().ParticularTenseMode = mode;
-    s.state.CurrentTense = 9;
-    BuildIrregularVerbs(s.state);
-    EXPECT_EQ(s.state.CurrentTense, mode == 1 ? 9 : 1);
-  }
+  for (int mode : {0, 1}) EXPECT_EQ(TenseAfterVerbBuild(9, mode), mode == 1 ? 9 : 1);
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ TEST(StartUp, MissingVerbsLeavesTheNounsUnreadAndStillLoadsSettings) {
   EXPECT_TRUE(report.nouns_skipped);
   for (int k = 1; k <= 9; ++k) EXPECT_EQ(state.lexicon.NounCount[k], 0);
   EXPECT_EQ(state.settings.InterfaceLanguage, "Latin");
-  EXPECT_EQ(state.VowelMark, ":");
+  EXPECT_EQ(state.VowelMark(), ":");
 }
 
 TEST(StartUp, VowelLengthToggleRereadsVerbsOnly) {
@@ -187,13 +187,13 @@ TEST(StartUp, VowelLengthToggleRereadsVerbsOnly) {
   EXPECT_EQ(state.lexicon.Nouns[8][1].SecondaryStem, "sermon");
 
   SetVowelLength(state, true);
-  EXPECT_EQ(state.VowelMark, ":");
+  EXPECT_EQ(state.VowelMark(), ":");
   EXPECT_EQ(state.settings.ShowVowelLength, kOn);
   EXPECT_EQ(state.lexicon.Verb(VerbClass::First, 1).PerfectStem, "ama:v");
   EXPECT_EQ(state.lexicon.Nouns[8][1].SecondaryStem, "sermon");
 
   SetVowelLength(state, false);
-  EXPECT_EQ(state.VowelMark, "");
+  EXPECT_EQ(state.VowelMark(), "");
   EXPECT_EQ(state.lexicon.Verb(VerbClass::First, 1).PerfectStem, "amav");
 
   // verbs.cfg gone at the moment of the toggle: the previous verb half stays.

@@ -220,3 +220,19 @@ TEST(LexiconTool, PronounsPrintsTheHundredFiftyCells) {
 
 }  // namespace
 }  // namespace verbarium
+
+namespace verbarium {
+namespace {
+
+TEST(LexiconTool, AFolderWithoutVerbsStillPrintsTheIrregularVerbs) {
+  testing::TempFolder folder;
+  const ToolRun run = RunTool("verbs " + Quoted(folder.path()));
+  ASSERT_EQ(run.status, 0);
+  const auto rows = Rows(run.out);
+  EXPECT_EQ(rows.size(), 3u * 126);
+  EXPECT_NE(run.out.find("6\t0\t1\tsum\n"), std::string::npos);
+  EXPECT_NE(run.out.find("8\t0\t85\tlatus sum\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace verbarium

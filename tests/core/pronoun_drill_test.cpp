@@ -1,4 +1,4 @@
-#include "drills/pronoun_drill.h"
+#include "drills/pronouns/pronoun_drill.h"
 
 #include <gtest/gtest.h>
 

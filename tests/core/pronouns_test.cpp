@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "base/app_state.h"
+#include "base/settings.h"
 
 namespace verbarium::paradigm {
 namespace {
@@ -62,17 +62,17 @@ constexpr std::array<Row, 10> kHidden = {{
 
 TEST(BuildPronounTable, FillsAllCellsInBothVowelLengthSettings) {
   for (const bool shown : {true, false}) {
-    base::AppState state;
-    state.settings.ShowVowelLength = shown ? base::kOn : base::kOff;
-    state.SyncVowelMark();
-    BuildPronounTable(state);
+    base::Settings settings;
+    settings.ShowVowelLength = shown ? base::kOn : base::kOff;
+    PronounTables pronouns;
+    BuildPronounTable(pronouns, base::VowelMarkFor(settings));
     const auto& expected = shown ? kShown : kHidden;
     for (int row = 1; row <= 10; ++row) {
       for (int column = 1; column <= 15; ++column) {
         const char* form = expected[row - 1][column - 1];
-        EXPECT_EQ(state.pronouns.PronounForms[column][row], form ? form : "")
+        EXPECT_EQ(pronouns.PronounForms[column][row], form ? form : "")
             << (shown ? "shown" : "hidden") << " column " << column << " row " << row;
-        EXPECT_EQ(state.pronouns.PronounBlank[column][row], form ? 0 : 1)
+        EXPECT_EQ(pronouns.PronounBlank[column][row], form ? 0 : 1)
             << "column " << column << " row " << row;
       }
     }
@@ -80,32 +80,30 @@ TEST(BuildPronounTable, FillsAllCellsInBothVowelLengthSettings) {
 }
 
 TEST(BuildPronounTable, OnlyTheReflexiveNominativesAreBlank) {
-  base::AppState state;
-  BuildPronounTable(state);
+  PronounTables pronouns;
+  BuildPronounTable(pronouns, base::VowelMarkFor(base::Settings{}));
   int blanks = 0;
-  for (const auto& column : state.pronouns.PronounBlank) {
+  for (const auto& column : pronouns.PronounBlank) {
     for (int flag : column) blanks += flag;
   }
   EXPECT_EQ(blanks, 2);
-  EXPECT_EQ(state.pronouns.PronounBlank[3][1], 1);
-  EXPECT_EQ(state.pronouns.PronounBlank[3][6], 1);
+  EXPECT_EQ(pronouns.PronounBlank[3][1], 1);
+  EXPECT_EQ(pronouns.PronounBlank[3][6], 1);
   // The reserved cells outside 1..15 by 1..10 stay empty.
-  EXPECT_EQ(state.pronouns.PronounForms[0][1], "");
-  EXPECT_EQ(state.pronouns.PronounForms[16][1], "");
-  EXPECT_EQ(state.pronouns.PronounForms[1][11], "");
+  EXPECT_EQ(pronouns.PronounForms[0][1], "");
+  EXPECT_EQ(pronouns.PronounForms[16][1], "");
+  EXPECT_EQ(pronouns.PronounForms[1][11], "");
 }
 
 TEST(BuildPronounTable, FollowsTheCurrentVowelMarkOnEveryBuild) {
-  base::AppState state;
-  state.VowelMark = ":";
-  BuildPronounTable(state);
-  EXPECT_EQ(state.pronouns.PronounForms[1][8], "no:bi:s");
-  EXPECT_EQ(state.pronouns.PronounForms[13][1], "qui:");
-  state.VowelMark = "";
-  BuildPronounTable(state);
-  EXPECT_EQ(state.pronouns.PronounForms[1][8], "nobis");
-  EXPECT_EQ(state.pronouns.PronounForms[13][1], "qui");
-  EXPECT_EQ(state.pronouns.PronounForms[3][1], "");
+  PronounTables pronouns;
+  BuildPronounTable(pronouns, ":");
+  EXPECT_EQ(pronouns.PronounForms[1][8], "no:bi:s");
+  EXPECT_EQ(pronouns.PronounForms[13][1], "qui:");
+  BuildPronounTable(pronouns, "");
+  EXPECT_EQ(pronouns.PronounForms[1][8], "nobis");
+  EXPECT_EQ(pronouns.PronounForms[13][1], "qui");
+  EXPECT_EQ(pronouns.PronounForms[3][1], "");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "base/app_state.h"
+#include "base/lexicon.h"
 #include "base/random.h"
 #include "paradigm/conjugation.h"
 #include "paradigm/grammar_labels.h"
@@ -165,35 +165,27 @@ TEST(VerbGloss, IndicesOutOfRangeLeaveTheCaption) {
 }
 
 TEST(VerbGloss, ReadsTheAskedFormFromTheState) {
-  base::AppState state(".", std::make_unique<base::ScriptedRandom>());
-  state.lexicon.Count(base::VerbClass::Third) = 1;
-  state.lexicon.Verb(base::VerbClass::Third, 1) = {"du:c", "duct", "du:x",   "lead",
-                                                  "led",  "led",  "leading"};
-  state.CurrentConjugation = 3;
-  RunVerbEngine(state);
-  state.CurrentTense = 1;
-  state.CurrentPerson = 2;
-  EXPECT_EQ(VerbGlossCaption(state), "he, she, it leads");
-  state.CurrentTense = 17;
-  state.CurrentPerson = 4;
-  EXPECT_EQ(VerbGlossCaption(state), "all of you will have been led");
-  state.CurrentTense = 11;
-  EXPECT_FALSE(VerbGlossCaption(state));
+  base::Lexicon lexicon;
+  lexicon.Count(base::VerbClass::Third) = 1;
+  lexicon.Verb(base::VerbClass::Third, 1) = {"du:c", "duct", "du:x",   "lead",
+                                             "led",  "led",  "leading"};
+  base::ScriptedRandom random;
+  ConjugationTables tables;
+  base::Language language = base::Language::English;
+  RunVerbEngine(tables, lexicon, language, "", random, 3, 1);
+  EXPECT_EQ(VerbGlossCaption(tables, language, 3, 1, 2), "he, she, it leads");
+  EXPECT_EQ(VerbGlossCaption(tables, language, 3, 17, 4), "all of you will have been led");
+  EXPECT_FALSE(VerbGlossCaption(tables, language, 3, 11, 4));
 
-  state.CurrentConjugation = 6;
-  state.CurrentTense = 1;
-  EXPECT_EQ(VerbGlossCaption(state), "all of you are");
+  EXPECT_EQ(VerbGlossCaption(tables, language, 6, 1, 4), "all of you are");
 
-  state.settings.InterfaceLanguage = "German";
-  PreparePersonGlosses(state);
-  EXPECT_FALSE(VerbGlossCaption(state));
+  language = base::Language::German;
+  PreparePersonGlosses(tables, language, 6, 1);
+  EXPECT_FALSE(VerbGlossCaption(tables, language, 6, 1, 4));
 
-  state.settings.InterfaceLanguage = "English";
-  state.CurrentPerson = 9;
-  EXPECT_FALSE(VerbGlossCaption(state));
-  state.CurrentPerson = 0;
-  state.CurrentConjugation = 40;
-  EXPECT_FALSE(VerbGlossCaption(state));
+  language = base::Language::English;
+  EXPECT_FALSE(VerbGlossCaption(tables, language, 6, 1, 9));
+  EXPECT_FALSE(VerbGlossCaption(tables, language, 40, 1, 0));
 }
 
 }  // namespace

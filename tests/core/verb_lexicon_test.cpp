@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "base/app_state.h"
 #include "base/lexicon.h"
 #include "base/random.h"
 #include "paradigm/conjugation.h"
@@ -91,12 +90,11 @@ TEST(ShippedVerbs, EveryBaseReadsRightInTheThirdPerson) {
 }
 
 TEST(ShippedVerbs, EngineBuildsFromTheFirstVerbOfEachClass) {
-  base::AppState state(".", std::make_unique<base::ScriptedRandom>());
-  state.settings.ShowVowelLength = base::kOn;
-  state.SyncVowelMark();
-  ASSERT_FALSE(base::ReadVerbLexicon(kShippedVerbs, true, state.lexicon));
-  RunVerbEngine(state);
-  const ConjugationTables& t = state.conjugation;
+  base::Lexicon lexicon;
+  base::ScriptedRandom random;
+  ASSERT_FALSE(base::ReadVerbLexicon(kShippedVerbs, true, lexicon));
+  ConjugationTables t;
+  RunVerbEngine(t, lexicon, base::Language::English, ":", random);
   EXPECT_EQ(t.ConjInfinitive[1], "ama:re");
   EXPECT_EQ(t.VerbForms[1][85], "ama:tus -a -um sum");
   EXPECT_EQ(t.ConjInfinitive[3], "du:cere");

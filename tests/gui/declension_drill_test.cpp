@@ -13,9 +13,9 @@
 
 #include "base/app_state.h"
 #include "base/random.h"
-#include "drills/declination_choose.h"
-#include "drills/declination_window.h"
-#include "drills/drill_entry.h"
+#include "drills/declension/declension_exercise.h"
+#include "drills/declension/declination_choose.h"
+#include "drills/declension/declination_window.h"
 #include "drills/feedback.h"
 #include "drills/score.h"
 #include "drills/session.h"
@@ -44,15 +44,16 @@ const QStringList kEnglishRows = {"1st Declension (fem., puella -ae)",
                                   "4th Declension (neut., cornu -us)",
                                   "5th Declension (fem., res-rei)"};
 
-// One run of the program: its state with scripted chance, a stand-in main window, no
-// pause unless a test asks for one.
+// One run of the program: its state with scripted chance, a stand-in main window, the
+// drills' services and the declension exercise, no pause unless a test asks for one.
 struct World {
   explicit World(std::vector<double> draws = {})
-      : state(folder.path().toStdString(), std::make_unique<ScriptedRandom>(std::move(draws))) {
+      : state(folder.path().toStdString(), std::make_unique<ScriptedRandom>(std::move(draws))),
+        services(state, &main_window),
+        exercise(services) {
     state.settings.DelayFactor = 0;
     state.settings.WindowMode = 0;
     state.settings.ShowVowelLength = verbarium::base::kOn;
-    state.SyncVowelMark();
     state.lexicon.NounCount[1] = 1;
     state.lexicon.Nouns[1][1].Gender = "f";
     state.lexicon.Nouns[1][1].MainStem = "puell";
@@ -61,13 +62,15 @@ struct World {
     main_window.show();
   }
   ScriptedRandom& random() { return static_cast<ScriptedRandom&>(*state.random); }
-  Session& session() { return SessionOf(state, main_window); }
-  DeclinationChoose* chooser() { return session().declination_choose(); }
-  Declination* drill() { return session().declination(); }
+  Session& session() { return services; }
+  DeclinationChoose* chooser() { return exercise.chooser(); }
+  Declination* drill() { return exercise.drill(); }
+  // The main window's declension command.
+  void Open() { services.Open(exercise); }
 
   // The main window's declension command, then a double-click on `row`.
   Declination* StartDrill(int row = 0) {
-    OpenDeclensionExercise(state, main_window);
+    Open();
     DeclinationChoose* choose = chooser();
     if (choose == nullptr) return nullptr;
     QListWidget& list = choose->DeclinationList();
@@ -79,13 +82,18 @@ struct World {
   QTemporaryDir folder;
   AppState state;
   QWidget main_window;
+  Session services;
+  DeclensionExercise exercise;
 };
 
 // How many draws one build of the declension table takes from the generator with the
 // World's lexicon (empty classes draw nothing), found by building once aside.
 int BuilderDraws() {
   World aside(std::vector<double>(64, 0.0));
-  verbarium::paradigm::BuildDeclensionTable(aside.state);
+  verbarium::paradigm::DeclensionTables tables;
+  verbarium::paradigm::BuildDeclensionTable(tables, aside.state.lexicon,
+                                            verbarium::base::LanguageOf(aside.state.settings),
+                                            aside.state.VowelMark(), *aside.state.random);
   return static_cast<int>(aside.random().drawn());
 }
 
@@ -120,6 +128,8 @@ class DeclensionDrillTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // A verdict no exercise serves is a programming error; here it fails the test.
+  void initTestCase() { QTest::failOnWarning(QRegularExpression("unserved")); }
   void WholePassInEveryOrder_data();
   void WholePassInEveryOrder();
   void WrongThenRightOnTheSameBox_data();
@@ -181,8 +191,8 @@ void DeclensionDrillTest::WholePassInEveryOrder() {
   QVERIFY(drill);
   QCOMPARE(world.random().drawn(),
            static_cast<std::size_t>((drill_order == "Random" ? 1 : 0) + BuilderDraws()));
-  QCOMPARE(world.state.ExerciseKind, std::string("Declination"));
-  QCOMPARE(world.state.CurrentDeclension, 1);
+  QCOMPARE(world.session().exercise_kind(), std::optional(ExerciseKind::Declination));
+  QCOMPARE(world.exercise.CurrentDeclension(), 1);
   QVERIFY(!world.main_window.isVisible());
   QVERIFY(!world.chooser()->isVisible());
   QCOMPARE(drill->findChild<QLabel*>("DeclName")->text(), QString("First Declension:"));
@@ -207,7 +217,7 @@ void DeclensionDrillTest::WholePassInEveryOrder() {
   QTRY_VERIFY(!drill);
   QVERIFY(world.chooser()->isVisible());
   QVERIFY(!world.session().feedback().bravo().isVisible());
-  QCOMPARE(world.session().declension_progress().CurrentCase, 0);
+  QCOMPARE(world.exercise.progress().CurrentCase, 0);
   QCOMPARE(world.session().score().AnsweredCount, 10);
 }
 
@@ -402,7 +412,7 @@ void DeclensionDrillTest::FixedSizeUnlessMaximized() {
   QFETCH(int, window_mode);
   World world;
   world.state.settings.WindowMode = static_cast<std::int16_t>(window_mode);
-  OpenDeclensionExercise(world.state, world.main_window);
+  world.Open();
   QPointer<DeclinationChoose> chooser = world.chooser();
   QVERIFY(QTest::qWaitForWindowExposed(chooser));
   const QSize chooser_size(5400 / 15, 4410 / 15);
@@ -433,7 +443,7 @@ void DeclensionDrillTest::FixedSizeUnlessMaximized() {
 void DeclensionDrillTest::ItalianChooserShowsTheEnglishRows() {
   World world;
   world.state.settings.InterfaceLanguage = "Italian";
-  OpenDeclensionExercise(world.state, world.main_window);
+  world.Open();
   DeclinationChoose* chooser = world.chooser();
   QVERIFY(chooser && chooser->isVisible());
   QStringList rows;
@@ -461,14 +471,14 @@ void DeclensionDrillTest::RowsMapToClasses() {
   for (const Row& r : std::vector<Row>{{5, 9}, {6, 5}, {0, 1}, {4, 8}, {8, 7}}) {
     QPointer<Declination> drill = world.StartDrill(r.row);
     QVERIFY(drill);
-    QCOMPARE(world.state.CurrentDeclension, r.noun_class);
+    QCOMPARE(world.exercise.CurrentDeclension(), r.noun_class);
     QTest::mouseClick(drill->findChild<QPushButton*>("DeclQuitButton"), Qt::LeftButton);
-    QCOMPARE(world.state.CurrentDeclension, 0);
+    QCOMPARE(world.exercise.CurrentDeclension(), 0);
     QTRY_VERIFY(!drill);
     QVERIFY(world.chooser()->isVisible());
   }
   // A double-click on a row starts the drill too.
-  OpenDeclensionExercise(world.state, world.main_window);
+  world.Open();
   QListWidget& list = world.chooser()->DeclinationList();
   QVERIFY(QTest::qWaitForWindowExposed(world.chooser()));
   QTRY_VERIFY(list.visualItemRect(list.item(5)).isValid());
@@ -477,7 +487,7 @@ void DeclensionDrillTest::RowsMapToClasses() {
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row_rect.center());
   QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, row_rect.center());
   QTRY_VERIFY(world.drill() != nullptr);
-  QCOMPARE(world.state.CurrentDeclension, 9);
+  QCOMPARE(world.exercise.CurrentDeclension(), 9);
 }
 
 void DeclensionDrillTest::AccusativeSecondRowsMoveTheBoxesAndLabels() {
@@ -520,7 +530,7 @@ void DeclensionDrillTest::QuitDuringThePauseAfterARightAnswer() {
   QVERIFY(world.chooser()->isVisible());
   QVERIFY(!world.session().feedback().bravo().isVisible());
   QCOMPARE(world.session().score().RightCount, 1);
-  QCOMPARE(world.session().declension_progress().CurrentCase, 0);
+  QCOMPARE(world.exercise.progress().CurrentCase, 0);
   // The next pass begins as usual.
   QPointer<Declination> next = world.StartDrill(0);
   QTRY_COMPARE(next->focusWidget(), &next->DeclText(0));
@@ -583,14 +593,14 @@ void DeclensionDrillTest::ProgramEndingDuringThePauseLeavesNoWindow() {
     QVERIFY(during_pause);
     QTRY_VERIFY(!drill);
     QVERIFY2(!AnyWindowShown(), answer);
-    QCOMPARE(world.state.CurrentDeclension, 0);
+    QCOMPARE(world.exercise.CurrentDeclension(), 0);
   }
 }
 
 void DeclensionDrillTest::CancelUnloadsTheChooser() {
   World world;
   world.state.settings.InterfaceLanguage = "German";
-  OpenDeclensionExercise(world.state, world.main_window);
+  world.Open();
   QPointer<DeclinationChoose> chooser = world.chooser();
   QVERIFY(chooser);
   QVERIFY(!world.main_window.isVisible());
@@ -601,7 +611,7 @@ void DeclensionDrillTest::CancelUnloadsTheChooser() {
   QTRY_VERIFY(!chooser);
   // Loading it again reads the language afresh.
   world.state.settings.InterfaceLanguage = "Latin";
-  OpenDeclensionExercise(world.state, world.main_window);
+  world.Open();
   QCOMPARE(world.chooser()->windowTitle(), QString("Declinationem elige!"));
   QCOMPARE(world.chooser()->DeclinationList().item(0)->text(),
            QString("Declinatio Prima (fem., puella -ae)"));
@@ -620,7 +630,7 @@ void DeclensionDrillTest::RandomFlagsOutliveQuit() {
   QTRY_COMPARE(drill->focusWidget(), &drill->DeclText(2));
   QTest::mouseClick(drill->findChild<QPushButton*>("DeclQuitButton"), Qt::LeftButton);
   QTRY_VERIFY(!drill);
-  QVERIFY(world.session().declension_progress().CaseDone[6]);
+  QVERIFY(world.exercise.progress().CaseDone[6]);
   // The next pass: slot 0, then a draw of the done slot 6 is drawn again.
   for (double u : std::vector<double>(BuilderDraws(), 0.0)) world.random().Push(u);
   world.random().Push(ScriptedRandom::For(6, 10));

@@ -17,19 +17,21 @@
 
 #include "base/app_state.h"
 #include "base/random.h"
-#include "drills/declination_choose.h"
-#include "drills/declination_window.h"
-#include "drills/drill_entry.h"
-#include "drills/pronoun_chooser.h"
-#include "drills/pronoun_singular.h"
+#include "drills/declension/declension_exercise.h"
+#include "drills/declension/declination_choose.h"
+#include "drills/declension/declination_window.h"
+#include "drills/pronouns/pronoun_chooser.h"
+#include "drills/pronouns/pronoun_exercise.h"
+#include "drills/pronouns/pronoun_singular.h"
 #include "drills/score.h"
 #include "drills/session.h"
-#include "drills/wait_delay.h"
 #include "ui/sound_device.h"
+#include "ui/wait_delay.h"
 
 using verbarium::base::AppState;
 using verbarium::base::ScriptedRandom;
 using namespace verbarium::drills;
+using verbarium::ui::WaitDelay;
 
 namespace {
 
@@ -58,10 +60,10 @@ class FakeExercise : public QWidget, public FeedbackClient {
 struct Stage {
   Stage() : state(folder.path().toStdString(), std::make_unique<ScriptedRandom>()) {
     state.settings.DelayFactor = 0;
-    state.ExerciseKind = "Declination";
     feedback = std::make_unique<Feedback>(state, score);
+    feedback->SetExerciseKind(ExerciseKind::Declination);
     exercise = std::make_unique<FakeExercise>();
-    feedback->Register("Declination", *exercise, *exercise);
+    feedback->Register(ExerciseKind::Declination, *exercise, *exercise);
   }
   void WithSounds() {
     for (const char* name : {"right.wav", "wrong.wav"}) {
@@ -89,6 +91,7 @@ class FeedbackTest : public QObject {
   void ScoreAndSoundBeforeThePause();
   void NoSoundWhenSoundEffectsAreOff();
   void ServesTheExerciseNamedByExerciseKind();
+  void UnservedVerdictWarnsByDefault();
   void NoStepForAnExerciseGoneOrMovedOn();
   void WaitDelayReturnsAtOnceForZero();
   void WaitDelayKeepsEventsFlowingWithoutCpu();
@@ -234,20 +237,54 @@ void FeedbackTest::NoSoundWhenSoundEffectsAreOff() {
 void FeedbackTest::ServesTheExerciseNamedByExerciseKind() {
   Stage stage;
   FakeExercise pronouns;
-  stage.feedback->Register("Pronouns", pronouns, pronouns);
-  stage.state.ExerciseKind = "Pronouns";
-  stage.feedback->ShowRight();
+  stage.feedback->Register(ExerciseKind::Pronouns, pronouns, pronouns);
+  stage.feedback->SetExerciseKind(ExerciseKind::Pronouns);
+  QVERIFY(stage.feedback->ShowRight());
   QTRY_VERIFY(!stage.feedback->IsServing());
   QCOMPARE(pronouns.after_right, 1);
   QCOMPARE(stage.exercise->after_right, 0);
   QCOMPARE(pronouns.score_label.text(), QString(" 100% "));
   QCOMPARE(stage.exercise->score_label.text(), QString());
-  // A kind nobody serves only counts.
-  stage.state.ExerciseKind = "Quiz";
-  stage.feedback->ShowWrong();
-  QTRY_VERIFY(!stage.feedback->IsServing());
-  QCOMPARE(stage.score.AnsweredCount, 2);
+  // A kind nobody serves is a programming error: it is reported, and nothing is shown
+  // or counted.
+  std::vector<std::optional<ExerciseKind>> unserved;
+  stage.feedback->SetUnservedHandler(
+      [&](std::optional<ExerciseKind> kind) { unserved.push_back(kind); });
+  stage.state.settings.DelayFactor = 0;
+  stage.feedback->SetExerciseKind(ExerciseKind::Quiz);
+  QVERIFY(!stage.feedback->ShowWrong());
+  QVERIFY(!stage.feedback->IsServing());
+  QVERIFY(!stage.feedback->wrong().isVisible());
+  QCOMPARE(unserved, (std::vector<std::optional<ExerciseKind>>{ExerciseKind::Quiz}));
+  QCOMPARE(stage.score.AnsweredCount, 1);
   QCOMPARE(pronouns.after_wrong + stage.exercise->after_wrong, 0);
+  // So is a verdict of an exercise that is gone, and one before any kind was set.
+  Feedback fresh(stage.state, stage.score);
+  fresh.SetUnservedHandler([&](std::optional<ExerciseKind> kind) { unserved.push_back(kind); });
+  QVERIFY(!fresh.ShowRight());
+  {
+    FakeExercise gone;
+    fresh.Register(ExerciseKind::Quiz, gone, gone);
+  }
+  fresh.SetExerciseKind(ExerciseKind::Quiz);
+  QVERIFY(!fresh.ShowRight());
+  QCOMPARE(unserved.size(), 3u);
+  QCOMPARE(unserved[1], std::optional<ExerciseKind>());
+  QCOMPARE(stage.score.AnsweredCount, 1);
+}
+
+// Left to itself the feedback warns of the unserved verdict (and asserts in a debug
+// build), so a test of any exercise that judged without registering fails.
+void FeedbackTest::UnservedVerdictWarnsByDefault() {
+#ifdef QT_NO_DEBUG
+  Stage stage;
+  stage.feedback->SetExerciseKind(ExerciseKind::NounQuiz);
+  QTest::ignoreMessage(QtWarningMsg, "Feedback: a verdict for the unserved kind NounQuiz");
+  QVERIFY(!stage.feedback->ShowRight());
+  QCOMPARE(stage.score.AnsweredCount, 0);
+#else
+  QSKIP("a debug build asserts instead");
+#endif
 }
 
 void FeedbackTest::NoStepForAnExerciseGoneOrMovedOn() {
@@ -304,31 +341,31 @@ void FeedbackTest::ScoreTextAcrossTwoDrills() {
   AppState state(folder.path().toStdString(), std::make_unique<ScriptedRandom>());
   state.settings.DelayFactor = 0;
   state.settings.ShowVowelLength = verbarium::base::kOn;
-  state.SyncVowelMark();
   state.lexicon.NounCount[1] = 1;
   state.lexicon.Nouns[1][1].MainStem = "puell";
   QWidget main_window;
   main_window.show();
-  Session& session = SessionOf(state, main_window);
+  Session session(state, &main_window);
+  DeclensionExercise nouns(session);
+  PronounExercise pronoun_exercise(session);
   QStringList texts;
 
-  OpenDeclensionExercise(state, main_window);
-  session.declination_choose()->GotoDeclination();
-  QPointer<Declination> declination = session.declination();
+  session.Open(nouns);
+  nouns.chooser()->GotoDeclination();
+  QPointer<Declination> declination = nouns.drill();
   QTRY_COMPARE(declination->focusWidget(), &declination->DeclText(0));
   QTest::keyClicks(&declination->DeclText(0), "puella");
   QTest::keyClick(&declination->DeclText(0), Qt::Key_Return);
   QTRY_VERIFY(!session.feedback().IsServing());
   texts << declination->NScore().text();
   QTest::mouseClick(declination->findChild<QPushButton*>("DeclQuitButton"), Qt::LeftButton);
-  QTest::mouseClick(session.declination_choose()->findChild<QPushButton*>("Command2"),
-                    Qt::LeftButton);
+  QTest::mouseClick(nouns.chooser()->findChild<QPushButton*>("Command2"), Qt::LeftButton);
   QVERIFY(main_window.isVisible());
 
-  OpenPronounExercise(state, main_window);
-  QTest::mouseClick(session.pronoun_chooser()->findChild<QPushButton*>("PronounChooseOK"),
+  session.Open(pronoun_exercise);
+  QTest::mouseClick(pronoun_exercise.chooser()->findChild<QPushButton*>("PronounChooseOK"),
                     Qt::LeftButton);
-  QPointer<PronounSingular> pronouns = session.pronoun_singular();
+  QPointer<PronounSingular> pronouns = pronoun_exercise.drill();
   QVERIFY(pronouns);
   QCOMPARE(pronouns->PScore().text(), QString());
   QTRY_COMPARE(pronouns->focusWidget(), &pronouns->Pronoun(1));
@@ -339,7 +376,7 @@ void FeedbackTest::ScoreTextAcrossTwoDrills() {
     texts << pronouns->PScore().text();
   }
   QCOMPARE(texts, (QStringList{" 100% ", " 50% ", " 67% "}));
-  QCOMPARE(state.ExerciseKind, std::string("Pronouns"));
+  QCOMPARE(session.exercise_kind(), std::optional(ExerciseKind::Pronouns));
 }
 
 QTEST_MAIN(FeedbackTest)

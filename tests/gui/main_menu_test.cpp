@@ -1,4 +1,6 @@
 // The main window on its real widgets: captions, check marks, options, commands and exit.
+#include "app/main_menu.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
@@ -11,8 +13,12 @@
 #include <array>
 #include <memory>
 
+#include "app/exercises.h"
 #include "base/app_state.h"
-#include "app/main_menu.h"
+#include "drills/declension/declination_choose.h"
+#include "drills/exercise.h"
+#include "drills/pronouns/pronoun_chooser.h"
+#include "drills/session.h"
 #include "shell_test_folder.h"
 #include "ui/pointer.h"
 #include "ui/sound_device.h"
@@ -82,18 +88,56 @@ QString CaptionOf(MainMenu& menu, const char* name) {
 
 QAction* Entry(MainMenu& menu, const char* name) { return menu.findChild<QAction*>(name); }
 
-// One main window over its own folder.
+// The window of type T on the screen, if there is one.
+template <class T>
+T* ShownWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* shown = qobject_cast<T*>(window); shown != nullptr && shown->isVisible())
+      return shown;
+  }
+  return nullptr;
+}
+
+// One main window over its own folder, with the drills' services as main() makes them.
 struct Shell {
   explicit Shell(const Settings* settings = nullptr) {
     if (settings != nullptr) folder.WriteSettings(*settings);
     state = std::make_unique<AppState>(folder.path());
+    session = std::make_unique<verbarium::drills::Session>(*state);
     menu = std::make_unique<MainMenu>(*state);
+    session->SetMainWindow(*menu);
     menu->SetProgramEnder([this] { ++ended; });
   }
   ShellFolder folder;
   std::unique_ptr<AppState> state;
+  std::unique_ptr<verbarium::drills::Session> session;
   std::unique_ptr<MainMenu> menu;
   int ended = 0;
+};
+
+// What a command's steps have done by the time its exercise opens. It opens `real`, the
+// registered exercise, where there is one; otherwise it stands in with `steps`.
+class OpeningRecorder : public verbarium::drills::Exercise {
+ public:
+  OpeningRecorder(Shell& shell, verbarium::drills::Exercise* real, Opening steps)
+      : shell_(shell), real_(real), steps_(steps) {}
+  Opening opening() const override { return real_ != nullptr ? real_->opening() : steps_; }
+  void Open() override {
+    ++opened;
+    hourglass_when_opened = verbarium::ui::IsHourglassShown();
+    const auto kind = shell_.session->exercise_kind();
+    kind_when_opened = kind ? verbarium::drills::ExerciseKindName(*kind) : "";
+    if (real_ != nullptr) real_->Open();
+  }
+
+  int opened = 0;
+  bool hourglass_when_opened = false;
+  QString kind_when_opened;
+
+ private:
+  Shell& shell_;
+  verbarium::drills::Exercise* real_;
+  Opening steps_;
 };
 
 Settings WithLanguage(const char* language) {
@@ -187,7 +231,12 @@ class MainMenuTest : public QObject {
     QVERIFY(title->font().bold());
     QCOMPARE(title->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QVERIFY(QFontMetrics(title->font()).horizontalAdvance(title->text()) <= title->width());
-    QVERIFY(!shell.menu->findChild<QLabel*>("Image1")->pixmap().isNull());
+    // The title picture is painted once the window is up, not before it appears.
+    auto* picture = shell.menu->findChild<QLabel*>("Image1");
+    QVERIFY(picture->pixmap().isNull());
+    shell.menu->show();
+    QTRY_VERIFY(!picture->pixmap().isNull());
+    QCOMPARE(picture->pixmap().size(), picture->size());
     for (const char* line : {"Line2", "Line3", "Line4", "Line5", "Frame2"}) {
       QVERIFY2(shell.menu->findChild<QFrame*>(line) != nullptr, line);
     }
@@ -238,7 +287,7 @@ class MainMenuTest : public QObject {
     QCOMPARE(Entry(menu, "SaveSettings")->isChecked(), on);
     QCOMPARE(Entry(menu, "VowelLengthVal")->isChecked(), flags == -1);
     QCOMPARE(Entry(menu, "SoundStatus")->isChecked(), flags == -1);
-    QCOMPARE(QString::fromStdString(shell.state->VowelMark), QString(flags == -1 ? ":" : ""));
+    QCOMPARE(QString::fromStdString(shell.state->VowelMark()), QString(flags == -1 ? ":" : ""));
     for (const char* entry : {"EnglishLang", "FrenchLang", "GermanLang", "ItalianLang",
                               "LatinLang", "NorwegianLang", "SpanishLang"}) {
       QCOMPARE(Entry(menu, entry)->isChecked(), checked_language == entry);
@@ -301,14 +350,6 @@ class MainMenuTest : public QObject {
     big.menu->showNormal();
     QTRY_COMPARE(big.state->settings.WindowMode, std::int16_t{0});
     QTRY_COMPARE(big_panel->pos(), QPoint(0, 0));
-  }
-
-  void paintLeavesTheParticularTenseMode() {
-    Shell shell;
-    shell.state->conjugation.ParticularTenseMode = 1;
-    shell.menu->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shell.menu.get()));
-    QCOMPARE(shell.state->conjugation.ParticularTenseMode, 0);
   }
 
   void optionCommands() {
@@ -381,14 +422,14 @@ class MainMenuTest : public QObject {
     Entry(*shell.menu, "VowelLengthVal")->trigger();
     QVERIFY(Entry(*shell.menu, "VowelLengthVal")->isChecked());
     QCOMPARE(shell.state->settings.ShowVowelLength, std::int16_t{-1});
-    QCOMPARE(QString::fromStdString(shell.state->VowelMark), QString(":"));
+    QCOMPARE(QString::fromStdString(shell.state->VowelMark()), QString(":"));
     QCOMPARE(QString::fromStdString(verb.ParticipleStem), QString("ama:t"));
     QCOMPARE(QString::fromStdString(verb.PerfectStem), QString("ama:v"));
     QCOMPARE(QString::fromStdString(noun.MainStem), QString("don"));  // start-up form
 
     Entry(*shell.menu, "VowelLengthVal")->trigger();
     QCOMPARE(shell.state->settings.ShowVowelLength, std::int16_t{0});
-    QCOMPARE(QString::fromStdString(shell.state->VowelMark), QString(""));
+    QCOMPARE(QString::fromStdString(shell.state->VowelMark()), QString(""));
     QCOMPARE(QString::fromStdString(verb.PerfectStem), QString("amav"));
   }
 
@@ -429,27 +470,46 @@ class MainMenuTest : public QObject {
     run(*bare.menu);
     QVERIFY(bare.menu->isVisible());
     QVERIFY(!verbarium::ui::IsHourglassShown());
-    QCOMPARE(QString::fromStdString(bare.state->ExerciseKind), kind);
+    QVERIFY(!bare.session->exercise_kind());
 
+    // With it, the steps before it opens are those of its exercise (the registered one
+    // where it exists, else the row's own as the exercise to come will declare them).
     Shell shell;
     shell.state->settings.ShowVowelLength = -1;  // changed behind the menu's back
     shell.menu->show();
     QVERIFY(QTest::qWaitForWindowExposed(shell.menu.get()));
-    int opened = 0;
-    bool hourglass_when_opened = false;
-    QString kind_when_opened;
-    shell.menu->SetExerciseOpener(static_cast<Exercise>(exercise), [&] {
-      ++opened;
-      hourglass_when_opened = verbarium::ui::IsHourglassShown();
-      kind_when_opened = QString::fromStdString(shell.state->ExerciseKind);
-    });
+    verbarium::app::Exercises registered(*shell.session, *shell.menu);
+    const auto which = static_cast<Exercise>(exercise);
+    verbarium::drills::Exercise::Opening steps{hourglass, std::nullopt, hides};
+    OpeningRecorder recorder(shell, registered.Of(which), steps);
+    shell.menu->SetExerciseOpener(which, [&] { shell.session->Open(recorder); });
     run(*shell.menu);
-    QCOMPARE(opened, 1);
+    QCOMPARE(recorder.opened, 1);
     QCOMPARE(shell.menu->isVisible(), !hides);
-    QCOMPARE(hourglass_when_opened, hourglass);
-    QCOMPARE(kind_when_opened, kind);
-    const bool sets_vowel_mark = kind == "Declination" || kind == "Conjugation";
-    QCOMPARE(QString::fromStdString(shell.state->VowelMark), QString(sets_vowel_mark ? ":" : ""));
+    QCOMPARE(recorder.hourglass_when_opened, hourglass);
+    if (registered.Of(which) != nullptr) QCOMPARE(recorder.kind_when_opened, kind);
+    // VowelMark is never written on the way: it follows the setting.
+    QCOMPARE(QString::fromStdString(shell.state->VowelMark()), QString(":"));
+    verbarium::ui::ShowArrow();
+  }
+
+  // The commands whose exercise exists open its chooser.
+  void registeredExercisesOpenTheirChoosers() {
+    Shell shell;
+    shell.menu->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shell.menu.get()));
+    verbarium::app::Exercises registered(*shell.session, *shell.menu);
+    QTest::mouseClick(shell.menu->findChild<QPushButton*>("DeclensionButton"), Qt::LeftButton);
+    auto* declension = ShownWindow<verbarium::drills::DeclinationChoose>();
+    QVERIFY(declension != nullptr && declension->isVisible());
+    QVERIFY(!shell.menu->isVisible());
+    QTest::mouseClick(declension->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    QVERIFY(shell.menu->isVisible());
+    Entry(*shell.menu, "FilePron")->trigger();
+    auto* pronouns = ShownWindow<verbarium::drills::PronounChooser>();
+    QVERIFY(pronouns != nullptr && pronouns->isVisible());
+    QCOMPARE(shell.session->exercise_kind(),
+             std::optional(verbarium::drills::ExerciseKind::Pronouns));
   }
 
   void exitWritesTheSettingsOnlyWhenAsked_data() {

@@ -13,10 +13,10 @@
 
 #include "base/app_state.h"
 #include "base/random.h"
-#include "drills/drill_entry.h"
 #include "drills/feedback.h"
-#include "drills/pronoun_chooser.h"
-#include "drills/pronoun_singular.h"
+#include "drills/pronouns/pronoun_chooser.h"
+#include "drills/pronouns/pronoun_exercise.h"
+#include "drills/pronouns/pronoun_singular.h"
 #include "drills/score.h"
 #include "drills/session.h"
 
@@ -45,22 +45,25 @@ const QStringList kRelativePlural = {"qui:",    "quae",   "quae",   "quo:rum", "
 
 struct World {
   explicit World(std::vector<double> draws = {})
-      : state(folder.path().toStdString(), std::make_unique<ScriptedRandom>(std::move(draws))) {
+      : state(folder.path().toStdString(), std::make_unique<ScriptedRandom>(std::move(draws))),
+        services(state, &main_window),
+        exercise(services) {
     state.settings.DelayFactor = 0;
     state.settings.WindowMode = 2;
     state.settings.ShowVowelLength = verbarium::base::kOn;
-    state.SyncVowelMark();
     main_window.setObjectName("MainMenu");
     main_window.show();
   }
   ScriptedRandom& random() { return static_cast<ScriptedRandom&>(*state.random); }
-  Session& session() { return SessionOf(state, main_window); }
-  PronounChooser* chooser() { return session().pronoun_chooser(); }
-  PronounSingular* drill() { return session().pronoun_singular(); }
+  Session& session() { return services; }
+  PronounChooser* chooser() { return exercise.chooser(); }
+  PronounSingular* drill() { return exercise.drill(); }
+  // The main window's pronoun command.
+  void Open() { services.Open(exercise); }
 
   // The main window's pronoun command, then OK on `row`.
   PronounSingular* StartDrill(int row) {
-    OpenPronounExercise(state, main_window);
+    Open();
     chooser()->PronounChooseList().setCurrentRow(row);
     QTest::mouseClick(chooser()->findChild<QPushButton*>("PronounChooseOK"), Qt::LeftButton);
     return drill();
@@ -69,6 +72,8 @@ struct World {
   QTemporaryDir folder;
   AppState state;
   QWidget main_window;
+  Session services;
+  PronounExercise exercise;
 };
 
 bool Settled(World& world) { return !world.session().feedback().IsServing(); }
@@ -98,6 +103,8 @@ class PronounDrillTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // A verdict no exercise serves is a programming error; here it fails the test.
+  void initTestCase() { QTest::failOnWarning(QRegularExpression("unserved")); }
   void WholeSequentialDrill_data();
   void WholeSequentialDrill();
   void RandomSingularPageAsksEachCellOnce();
@@ -127,7 +134,7 @@ void PronounDrillTest::WholeSequentialDrill() {
   world.state.settings.CaseOrder = case_order.toStdString();
   QPointer<PronounSingular> drill = world.StartDrill(0);
   QVERIFY(drill);
-  QCOMPARE(world.state.ExerciseKind, std::string("Pronouns"));
+  QCOMPARE(world.session().exercise_kind(), std::optional(ExerciseKind::Pronouns));
   QVERIFY(!world.main_window.isVisible());
   QVERIFY(!world.chooser()->isVisible());
   QCOMPARE(drill->findChild<QLabel*>("PronounSingLabel")->text(),
@@ -225,7 +232,7 @@ void PronounDrillTest::RandomSingularPageAsksEachCellOnce() {
 void PronounDrillTest::ChooserKeepsTheLanguageOfItsFirstShowing() {
   World world;
   world.state.settings.InterfaceLanguage = "German";
-  OpenPronounExercise(world.state, world.main_window);
+  world.Open();
   PronounChooser* chooser = world.chooser();
   QCOMPARE(chooser->windowTitle(), QString("Ein Pronomen auswählen:"));
   QCOMPARE(chooser->PronounChooseList().item(4)->text(),
@@ -235,7 +242,7 @@ void PronounDrillTest::ChooserKeepsTheLanguageOfItsFirstShowing() {
   QVERIFY(world.main_window.isVisible());
 
   world.state.settings.InterfaceLanguage = "Spanish";
-  OpenPronounExercise(world.state, world.main_window);
+  world.Open();
   QCOMPARE(world.chooser(), chooser);
   QCOMPARE(chooser->windowTitle(), QString("Ein Pronomen auswählen:"));
   QCOMPARE(chooser->findChild<QPushButton*>("PronounChooseOK")->text(), QString("&OK"));

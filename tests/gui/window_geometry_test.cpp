@@ -1,43 +1,68 @@
-// The window-layout rule: the divisor table and the pure geometry behind it.
+// The window-layout rule: the windows' design records and the pure geometry behind it.
 #include <QFrame>
 #include <QtTest>
 
+#include "app/delay_interval.h"
+#include "app/main_menu.h"
 #include "base/settings.h"
+#include "drills/declension/declination_choose.h"
+#include "drills/declension/declination_window.h"
+#include "drills/pronouns/pronoun_chooser.h"
+#include "drills/pronouns/pronoun_singular.h"
 #include "ui/window_layout.h"
 
 using verbarium::ui::FrameWidths;
+using verbarium::ui::WindowDesign;
+
+Q_DECLARE_METATYPE(const WindowDesign*)
+
+namespace {
+
+// A window with the frame of the conjugation drill and the managers.
+constexpr WindowDesign kFramedFiveThree = {.window_name = "Conjugation",
+                                           .panel_name = "CBigFrame",
+                                           .width_twips = 3000,
+                                           .height_twips = 1500,
+                                           .divisor = 1.85,
+                                           .maximized_frame = {5, 3}};
+
+}  // namespace
 
 class WindowGeometryTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Each window's design record holds its divisor and its maximized frame. (The
+  // windows still to come keep to the table in src/DESIGN.md.)
   void divisorsOfEveryWindow_data() {
+    QTest::addColumn<const WindowDesign*>("design");
     QTest::addColumn<QString>("window");
     QTest::addColumn<double>("divisor");
     QTest::addColumn<int>("outer");
     QTest::addColumn<int>("inner");
-    for (const char* name : {"MainMenu", "DeclinationChoose", "PronounChooser", "Probatio",
-                             "TenseMoodChooser", "NounQuiz", "Vcabtester", "VcabManager",
-                             "QuizInclude", "DelayInterval"}) {
-      QTest::newRow(name) << name << 1.75 << 3 << 5;
-    }
-    QTest::newRow("Conjugation") << "Conjugation" << 1.85 << 5 << 3;
-    QTest::newRow("Declination") << "Declination" << 1.85 << 3 << 5;
-    QTest::newRow("PronounSingular") << "PronounSingular" << 1.88 << 3 << 5;
-    QTest::newRow("ConjugationChoose") << "ConjugationChoose" << 1.9 << 3 << 5;
-    QTest::newRow("VerbManager") << "VerbManager" << 1.9 << 5 << 3;
-    QTest::newRow("NounHandler") << "NounHandler" << 1.9 << 5 << 3;
+    using namespace verbarium;
+    QTest::newRow("MainMenu") << &app::MainMenu::kDesign << "MainMenu" << 1.75 << 3 << 5;
+    QTest::newRow("DeclinationChoose")
+        << &drills::DeclinationChoose::kDesign << "DeclinationChoose" << 1.75 << 3 << 5;
+    QTest::newRow("PronounChooser")
+        << &drills::PronounChooser::kDesign << "PronounChooser" << 1.75 << 3 << 5;
+    QTest::newRow("DelayInterval")
+        << &app::DelayInterval::kDesign << "DelayInterval" << 1.75 << 3 << 5;
+    QTest::newRow("Declination") << &drills::Declination::kDesign << "Declination" << 1.85 << 3
+                                 << 5;
+    QTest::newRow("PronounSingular")
+        << &drills::PronounSingular::kDesign << "PronounSingular" << 1.88 << 3 << 5;
   }
   void divisorsOfEveryWindow() {
+    QFETCH(const WindowDesign*, design);
     QFETCH(QString, window);
     QFETCH(double, divisor);
     QFETCH(int, outer);
     QFETCH(int, inner);
-    const std::string name = window.toStdString();
-    QCOMPARE(verbarium::ui::LayoutDivisor(name), divisor);
-    const FrameWidths widths = verbarium::ui::MaximizedFrameWidths(name);
-    QCOMPARE(widths.outer, outer);
-    QCOMPARE(widths.inner, inner);
+    QCOMPARE(QString(design->window_name), window);
+    QCOMPARE(design->divisor, divisor);
+    QCOMPARE(design->maximized_frame.outer, outer);
+    QCOMPARE(design->maximized_frame.inner, inner);
   }
 
   void maximizedPanelPosition_data() {
@@ -113,17 +138,17 @@ class WindowGeometryTest : public QObject {
     panel.move(40, 40);
 
     settings.WindowMode = 7;  // unknown: nothing moves
-    verbarium::ui::LayOutWindow(window, panel, "Conjugation", settings);
+    verbarium::ui::LayOutWindow(window, panel, kFramedFiveThree, settings);
     QCOMPARE(panel.pos(), QPoint(40, 40));
     QCOMPARE(panel.lineWidth(), 1);
 
     settings.WindowMode = 0;
-    verbarium::ui::LayOutWindow(window, panel, "Conjugation", settings);
+    verbarium::ui::LayOutWindow(window, panel, kFramedFiveThree, settings);
     QCOMPARE(panel.pos(), QPoint(0, 0));
     QCOMPARE(panel.frameShape(), QFrame::NoFrame);
 
     settings.WindowMode = 2;
-    verbarium::ui::LayOutWindow(window, panel, "Conjugation", settings);
+    verbarium::ui::LayOutWindow(window, panel, kFramedFiveThree, settings);
     QVERIFY(window.windowState().testFlag(Qt::WindowMaximized));
     QCOMPARE(panel.lineWidth(), 5);
     QCOMPARE(panel.midLineWidth(), 3);
@@ -131,7 +156,7 @@ class WindowGeometryTest : public QObject {
     // Resizes before the window is shown are not the student's: WindowMode stays.
     settings.WindowMode = 2;
     window.setWindowState(Qt::WindowNoState);
-    verbarium::ui::RecordWindowModeAndLayOut(window, panel, "Conjugation", settings);
+    verbarium::ui::RecordWindowModeAndLayOut(window, panel, kFramedFiveThree, settings);
     QCOMPARE(settings.WindowMode, std::int16_t{2});
   }
 };

@@ -1,0 +1,104 @@
+#include "app/command_line.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QMessageBox>
+#include <QSocketNotifier>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+#include "app/working_folder.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#ifndef VERBARIUM_INSTALLED_DATA_DIR
+#define VERBARIUM_INSTALLED_DATA_DIR "../share/verbarium"
+#endif
+
+namespace verbarium::app {
+namespace fs = std::filesystem;
+
+namespace {
+
+int signal_pipe[2] = {-1, -1};
+
+void OnTerminationSignal(int) {
+  const char byte = 1;
+  // Only async-signal-safe work here: the event loop does the rest.
+  [[maybe_unused]] const ssize_t ignored = ::write(signal_pipe[1], &byte, 1);
+}
+
+}  // namespace
+
+void QuitOnTerminationSignals() {
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signal_pipe) != 0) return;
+  auto* notifier = new QSocketNotifier(signal_pipe[0], QSocketNotifier::Read, qApp);
+  QObject::connect(notifier, &QSocketNotifier::activated, qApp, [notifier] {
+    notifier->setEnabled(false);
+    QCoreApplication::quit();
+  });
+  struct sigaction action {};
+  action.sa_handler = OnTerminationSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+}
+
+fs::path ShippedDataFolder() {
+  const fs::path program_folder = QCoreApplication::applicationDirPath().toStdString();
+  std::error_code error;
+  if (fs::is_directory(program_folder / "data", error)) return program_folder / "data";
+  return (program_folder / VERBARIUM_INSTALLED_DATA_DIR).lexically_normal();
+}
+
+StartOptions ParseCommandLine(int& argc, char** argv) {
+  // A plain core application, gone before the windows' one is made, names the program in the
+  // usage line and needs no display.
+  QCoreApplication core(argc, argv);
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Drills in Latin grammar: declensions, conjugations, pronouns and vocabulary.");
+  const QCommandLineOption help_option = parser.addHelpOption();
+  const QCommandLineOption version_option = parser.addVersionOption();
+  const QCommandLineOption folder_option(
+      "working-folder", "Work in DIR instead of $VERBARIUM_HOME or ~/Verbarium.", "DIR");
+  parser.addOption(folder_option);
+  if (!parser.parse(QCoreApplication::arguments())) {
+    std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+    std::fprintf(stderr, "Run 'verbarium --help' for the options.\n");
+    std::exit(2);
+  }
+  if (parser.isSet(help_option)) parser.showHelp(0);
+  if (parser.isSet(version_option)) parser.showVersion();
+  if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY") &&
+      !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+    std::fprintf(stderr, "Verbarium needs a graphical display, and none is available here.\n");
+    std::exit(1);
+  }
+  StartOptions options;
+  if (parser.isSet(folder_option)) options.working_folder = parser.value(folder_option).toStdString();
+  return options;
+}
+
+std::optional<fs::path> PrepareStart(const StartOptions& options) {
+  const fs::path folder = ChooseWorkingFolder(options.working_folder,
+                                              std::getenv("VERBARIUM_HOME"), std::getenv("HOME"));
+  const PreparedFolder prepared = PrepareWorkingFolder(folder, ShippedDataFolder());
+  std::error_code error;
+  if (prepared.ok) {
+    fs::current_path(folder, error);
+    if (!error) return fs::absolute(folder, error);
+  }
+  const std::string problem = prepared.ok ? "Verbarium cannot change into its working folder \"" +
+                                                folder.string() + "\"."
+                                          : prepared.problem;
+  std::fprintf(stderr, "%s\n", problem.c_str());
+  QMessageBox::critical(nullptr, "Verbarium", QString::fromStdString(problem));
+  return std::nullopt;
+}
+
+}  // namespace verbarium::app

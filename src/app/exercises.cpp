@@ -1,0 +1,35 @@
+#include "app/exercises.h"
+
+#include "drills/declension/declension_exercise.h"
+#include "drills/pronouns/pronoun_exercise.h"
+#include "drills/session.h"
+
+namespace verbarium::app {
+
+// The one place the exercises are registered: one line each.
+Exercises::Exercises(drills::Session& session, MainMenu& main_menu)
+    : session_(session), main_menu_(main_menu) {
+  Add(Exercise::Declension, std::make_unique<drills::DeclensionExercise>(session));
+  Add(Exercise::Pronouns, std::make_unique<drills::PronounExercise>(session));
+}
+
+Exercises::~Exercises() {
+  for (auto& [command, exercise] : exercises_) main_menu_.SetExerciseOpener(command, {});
+  // The exercises' windows go before the session's feedback windows they registered with.
+  exercises_.clear();
+}
+
+drills::Exercise* Exercises::Of(Exercise command) const {
+  for (const auto& [which, exercise] : exercises_) {
+    if (which == command) return exercise.get();
+  }
+  return nullptr;
+}
+
+void Exercises::Add(Exercise command, std::unique_ptr<drills::Exercise> exercise) {
+  drills::Exercise& opened = *exercise;
+  exercises_.emplace_back(command, std::move(exercise));
+  main_menu_.SetExerciseOpener(command, [this, &opened] { session_.Open(opened); });
+}
+
+}  // namespace verbarium::app

@@ -1,0 +1,50 @@
+#include "drills/list_chooser.h"
+
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "drills/drill_look.h"
+#include "drills/session.h"
+
+namespace verbarium::drills {
+
+ListChooser::ListChooser(Session& session, const ui::WindowDesign& design, const Controls& controls)
+    : DesignedWindow(design, session.state()),
+      session_(session),
+      list_(new QListWidget(&panel())),
+      ok_(MakeButton(controls.ok, controls.ok_geometry)),
+      cancel_(MakeButton(controls.cancel, controls.cancel_geometry)) {
+  ColourDrillWindow(*this, panel());
+  list_->setObjectName(controls.list);
+  list_->setGeometry(controls.list_geometry);
+  ok_->setDefault(true);
+  connect(ok_, &QPushButton::clicked, this, &ListChooser::ChooseSelected);
+  connect(cancel_, &QPushButton::clicked, this, &ListChooser::Cancel);
+  connect(list_, &QListWidget::itemDoubleClicked, this, &ListChooser::ChooseSelected);
+}
+
+void ListChooser::ChooseSelected() {
+  const int row = list_->currentRow();
+  if (row >= 0) Choose(row);
+}
+
+void ListChooser::OpenDrill(QWidget& drill) {
+  session_.HideMainWindow();
+  hide();
+  Session::ShowWindow(drill);
+}
+
+void ListChooser::BackToMainWindow() {
+  hide();
+  session_.ShowMainWindow();
+}
+
+void ListChooser::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (event->spontaneous() && isVisible()) Cancel();
+}
+
+void ListChooser::reject() { Cancel(); }
+
+}  // namespace verbarium::drills

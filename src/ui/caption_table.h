@@ -1,0 +1,107 @@
+#pragma once
+
+// The caption tables of the windows, as data. Plain C++ (no Qt), so that the tables can
+// live in the core beside the rules they caption and core tests can read them; the one
+// ApplyCaptions that puts a table on a window is in ui/captions.h.
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "base/language.h"
+
+namespace verbarium::ui {
+
+// Where a caption comes from. Keep leaves every caption as it stands.
+enum class CaptionColumn { Keep, Designed, English, Spanish, German, French, Latin };
+
+// One captioned control: its objectName (the window's own objectName for the title bar;
+// "List(3)" for entry 3 of a list), the text as designed, and one text per language
+// column: English, Spanish, German, French, Latin.
+struct CaptionRow {
+  std::string_view name;
+  std::string_view designed;
+  std::array<std::string_view, 5> text;
+
+  constexpr std::string_view In(CaptionColumn column) const {
+    switch (column) {
+      case CaptionColumn::Keep:
+      case CaptionColumn::Designed:
+        return designed;
+      case CaptionColumn::English:
+        return text[0];
+      case CaptionColumn::Spanish:
+        return text[1];
+      case CaptionColumn::German:
+        return text[2];
+      case CaptionColumn::French:
+        return text[3];
+      case CaptionColumn::Latin:
+        return text[4];
+    }
+    return designed;
+  }
+};
+
+// Which column each interface language reads: the languages' fallbacks, as data. By
+// default every language reads its own column and Italian and unknown values the
+// English one; a table names only what differs (".french = CaptionColumn::English").
+struct LanguageColumns {
+  CaptionColumn english = CaptionColumn::English;
+  CaptionColumn french = CaptionColumn::French;
+  CaptionColumn italian = CaptionColumn::English;
+  CaptionColumn latin = CaptionColumn::Latin;
+  CaptionColumn german = CaptionColumn::German;
+  CaptionColumn spanish = CaptionColumn::Spanish;
+  CaptionColumn unknown = CaptionColumn::English;
+
+  constexpr CaptionColumn For(base::Language language) const {
+    switch (language) {
+      case base::Language::English:
+        return english;
+      case base::Language::French:
+        return french;
+      case base::Language::Italian:
+        return italian;
+      case base::Language::Latin:
+        return latin;
+      case base::Language::German:
+        return german;
+      case base::Language::Spanish:
+        return spanish;
+      case base::Language::Unknown:
+        break;
+    }
+    return unknown;
+  }
+};
+
+// The caption table of one window.
+struct CaptionTable {
+  std::span<const CaptionRow> rows;
+  LanguageColumns columns;
+};
+
+// The text `name` shows in `language`; none when the table has no such row or the
+// language keeps the captions as they stand.
+constexpr std::optional<std::string_view> CaptionText(const CaptionTable& table,
+                                                      std::string_view name,
+                                                      base::Language language) {
+  const CaptionColumn column = table.columns.For(language);
+  if (column == CaptionColumn::Keep) return std::nullopt;
+  for (const CaptionRow& row : table.rows) {
+    if (row.name == name) return row.In(column);
+  }
+  return std::nullopt;
+}
+
+// The text `name` shows before any language is applied; empty when there is no row.
+constexpr std::string_view DesignedCaption(const CaptionTable& table, std::string_view name) {
+  for (const CaptionRow& row : table.rows) {
+    if (row.name == name) return row.designed;
+  }
+  return {};
+}
+
+}  // namespace verbarium::ui
