@@ -3,6 +3,7 @@
 #include "drills/declension/declension_exercise.h"
 #include "drills/pronouns/pronoun_exercise.h"
 #include "drills/session.h"
+#include "vocab/vocab_exercise.h"
 
 namespace verbarium::app {
 
@@ -11,6 +12,8 @@ Exercises::Exercises(drills::Session& session, MainMenu& main_menu)
     : session_(session), main_menu_(main_menu) {
   Add(Exercise::Declension, std::make_unique<drills::DeclensionExercise>(session));
   Add(Exercise::Pronouns, std::make_unique<drills::PronounExercise>(session));
+  Add(Exercise::Vocabulary, std::make_unique<vocab::VocabExercise>(session));
+  Add(Exercise::ListEditor, vocab::ListEditorCommand(*Of(Exercise::Vocabulary)));
 }
 
 Exercises::~Exercises() {

@@ -241,10 +241,9 @@ void MainMenu::BuildMenus() {
   FileVerbManager = MakeAction(Config, "FileVerbManager", "&Verb Manager");
   FileVcabManager = MakeAction(Config, "FileVcabManager", "Vcab Mana&ger");
   bar->addMenu(Config);
-  HideEntry(Config->menuAction());
+  // The list editor works: its menu and entry are shown; the managers' entries wait.
   HideEntry(FileNounManager);
   HideEntry(FileVerbManager);
-  HideEntry(FileVcabManager);
 
   MainOptions = MakeMenu(bar, "MainOptions", designed("MainOptions").c_str());
   SaveSettings = MakeAction(MainOptions, "SaveSettings", designed("SaveSettings").c_str(), true);

@@ -309,8 +309,7 @@ class MainMenuTest : public QObject {
   void hiddenEntriesAreHiddenAndDisabled() {
     Shell shell;
     for (QAction* entry : {Entry(*shell.menu, "FileNounQuiz"), Entry(*shell.menu, "FileNounManager"),
-                           Entry(*shell.menu, "FileVerbManager"), Entry(*shell.menu, "FileVcabManager"),
-                           shell.menu->findChild<QMenu*>("Config")->menuAction()}) {
+                           Entry(*shell.menu, "FileVerbManager")}) {
       QVERIFY2(!entry->isVisible() && !entry->isEnabled(), qPrintable(entry->objectName()));
     }
     // The visible menu bar, in order.
@@ -318,7 +317,11 @@ class MainMenuTest : public QObject {
     for (QAction* action : shell.menu->menuBar()->actions()) {
       if (action->isVisible()) titles << action->text();
     }
-    QCOMPARE(titles, QStringList({"&File", "&Options", "&Vocabulary", "&Help = F1"}));
+    QCOMPARE(titles, QStringList({"&File", "&Configurations", "&Options", "&Vocabulary", "&Help = F1"}));
+    // The list editor works: its menu and entry are shown and enabled.
+    QVERIFY(shell.menu->findChild<QMenu*>("Config")->menuAction()->isEnabled());
+    QVERIFY(Entry(*shell.menu, "FileVcabManager")->isVisible());
+    QVERIFY(Entry(*shell.menu, "FileVcabManager")->isEnabled());
   }
 
   void windowModeAtStartUp() {
