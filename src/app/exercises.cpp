@@ -14,9 +14,16 @@ Exercises::Exercises(drills::Session& session, MainMenu& main_menu)
   Add(Exercise::Pronouns, std::make_unique<drills::PronounExercise>(session));
   Add(Exercise::Vocabulary, std::make_unique<vocab::VocabExercise>(session));
   Add(Exercise::ListEditor, vocab::ListEditorCommand(*Of(Exercise::Vocabulary)));
+  main_menu_.SetEndGuard([this](const std::function<void()>& resume) {
+    for (const auto& [command, exercise] : exercises_) {
+      if (!exercise->MayEnd(resume)) return false;
+    }
+    return true;
+  });
 }
 
 Exercises::~Exercises() {
+  main_menu_.SetEndGuard({});
   for (auto& [command, exercise] : exercises_) main_menu_.SetExerciseOpener(command, {});
   // The exercises' windows go before the session's feedback windows they registered with.
   exercises_.clear();

@@ -455,6 +455,7 @@ void MainMenu::resizeEvent(QResizeEvent* event) {
 
 void MainMenu::ExitProgram() {
   if (ending_) return;
+  if (end_guard_ && !end_guard_([this] { ExitProgram(); })) return;
   ending_ = true;
   base::Settings& settings = state_.settings;
   if (!isMinimized()) settings.WindowMode = isMaximized() ? 2 : 0;
@@ -494,6 +495,10 @@ void MainMenu::EndProgram() {
 }
 
 void MainMenu::closeEvent(QCloseEvent* event) {
+  if (!ending_ && end_guard_ && !end_guard_([this] { close(); })) {
+    event->ignore();
+    return;
+  }
   event->accept();
   // Closing the window by any other way than the exit commands ends the program without
   // writing the settings and without the exit sound.

@@ -72,6 +72,10 @@ class VcabManager : public ui::DesignedWindow {
   void Save();
   void Exit();
 
+  // Runs `then` at once when nothing is unsaved; otherwise after the warning's Save (once
+  // saved) or Discard.
+  void LeaveChanges(std::function<void()> then);
+
   // The file window or the warning while one is open.
   QFileDialog* file_handler() const { return file_handler_; }
   VcabWarning* warning() const { return warning_; }
@@ -102,9 +106,6 @@ class VcabManager : public ui::DesignedWindow {
   void ShowBoxes();
   void EnableButtons();
   void ClickRow(int row);
-  // Runs `then` at once when nothing is unsaved; otherwise after the warning's Save (once
-  // saved) or Discard.
-  void LeaveChanges(std::function<void()> then);
   // The file window: `load` reads the chosen list, otherwise the list is written there;
   // `then` runs after a successful save.
   void OpenFileHandler(bool load, std::function<void()> then);

@@ -67,6 +67,13 @@ void VocabExercise::ExitEditor() {
   drills::Session::ShowWindow(*tester_);
 }
 
+bool VocabExercise::MayEnd(const std::function<void()>& resume) {
+  if (!manager_ || !edit_list_.dirty()) return true;
+  drills::Session::ShowWindow(*manager_);
+  manager_->LeaveChanges(resume);
+  return false;
+}
+
 std::unique_ptr<drills::Exercise> ListEditorCommand(drills::Exercise& vocabulary) {
   return std::make_unique<EditorCommand>(static_cast<VocabExercise&>(vocabulary));
 }

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "drills/exercise.h"
@@ -45,6 +46,9 @@ class VocabExercise : public drills::Exercise {
   // The editor's Exit: the test asks the editor's cards, from the first; a test not open
   // yet opens for them.
   void ExitEditor();
+  // Unsaved changes in the editor hold the program's end back until the warning is
+  // answered.
+  bool MayEnd(const std::function<void()>& resume) override;
 
  private:
   drills::Session& session_;

@@ -15,9 +15,12 @@
 #include <fstream>
 #include <memory>
 
+#include "app/exercises.h"
+#include "app/main_menu.h"
 #include "base/app_state.h"
 #include "base/random.h"
 #include "drills/session.h"
+#include "shell_test_folder.h"
 #include "vocab/vcab_manager.h"
 #include "vocab/vcabtester.h"
 #include "vocab/vocab_exercise.h"
@@ -289,6 +292,46 @@ class VocabEditorTest : public QObject {
     Type(*editor, "lupus", "wolf", "");
     Click(editor->VcabManAccept);
     QCOMPARE(Rows(*editor), QStringList({"lupus"}));
+  }
+
+  // The main window's Configurations menu opens the editor; ending the program with
+  // unsaved changes asks first, and Discard lets it end.
+  void EndingTheProgramAsksFirst() {
+    verbarium::testing::ShellFolder folder;
+    folder.Write("ll-vcab.lst", kFourCards);
+    AppState state(folder.path());
+    state.settings.DelayFactor = 0;
+    Session session(state);
+    verbarium::app::MainMenu menu(state);
+    session.SetMainWindow(menu);
+    int ended = 0;
+    menu.SetProgramEnder([&] { ++ended; });
+    verbarium::app::Exercises exercises(session, menu);
+    menu.show();
+    QAction* entry = menu.findChild<QAction*>("FileVcabManager");
+    QVERIFY(entry->isVisible() && entry->isEnabled());
+    entry->trigger();
+    auto& vocabulary =
+        static_cast<VocabExercise&>(*exercises.Of(verbarium::app::Exercise::Vocabulary));
+    QPointer<VcabManager> editor = vocabulary.manager();
+    QVERIFY(editor && editor->isVisible());
+    QVERIFY(menu.isVisible());
+    Click(editor->VcabManDelete);
+
+    QTest::mouseClick(menu.findChild<QPushButton*>("ExitButton"), Qt::LeftButton);
+    QCOMPARE(ended, 0);
+    QPointer<VcabWarning> warning = editor->warning();
+    QVERIFY(warning);
+    warning->close();  // back to the editor: the program goes on
+    QTRY_VERIFY(!warning);
+    QCOMPARE(ended, 0);
+    menu.close();
+    QCOMPARE(ended, 0);
+    warning = editor->warning();
+    QVERIFY(warning);
+    Click(warning->VcabWarningDiscard);
+    QTRY_COMPARE(ended, 1);
+    QCOMPARE(folder.Read("ll-vcab.lst"), std::string(kFourCards));
   }
 };
 
