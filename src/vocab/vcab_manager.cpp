@@ -13,6 +13,7 @@
 #include "base/app_state.h"
 #include "drills/drill_look.h"
 #include "drills/session.h"
+#include "ui/captions.h"
 #include "ui/text.h"
 #include "vocab/vocab_captions.h"
 #include "vocab/vocab_editor.h"
@@ -35,6 +36,7 @@ QLineEdit* MakeBox(QWidget* parent, const char* name, const QRect& geometry, QLa
   box->setObjectName(name);
   box->setGeometry(geometry);
   box->setAccessibleName(accessible);
+  drills::Colour(*box, Qt::white, Qt::black);
   label.setBuddy(box);
   return box;
 }
@@ -42,23 +44,27 @@ QLineEdit* MakeBox(QWidget* parent, const char* name, const QRect& geometry, QLa
 }  // namespace
 
 VcabWarning::VcabWarning(base::AppState& state, QWidget& editor, std::function<void(Choice)> chosen)
-    : DesignedWindow(kDesign, state, &editor), chosen_(std::move(chosen)) {
+    : QDialog(&editor), chosen_(std::move(chosen)) {
+  setObjectName("VcabWarning");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowModality(Qt::WindowModal);
-  const QSize size = kDesign.size();
-  auto* picture = MakeLabel(&panel(), "VcabWarningPicture", QRect(12, 12, 40, 40));
+  const QSize size = kSize;
+  setFixedSize(size);
+  auto* picture = MakeLabel(this, "VcabWarningPicture", QRect(12, 12, 40, 40));
   picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
-  auto* label = MakeLabel(&panel(), "VcabWarningLabel", QRect(64, 12, size.width() - 76, 40));
+  auto* label = MakeLabel(this, "VcabWarningLabel", QRect(64, 12, size.width() - 76, 40));
   label->setWordWrap(true);
   QFont bold = label->font();
   bold.setBold(true);
   label->setFont(bold);
-  VcabWarningSave =
-      MakeButton("VcabWarningSave", QRect(size.width() - 216, size.height() - 46, 96, 32));
-  VcabWarningDiscard =
-      MakeButton("VcabWarningDiscard", QRect(size.width() - 108, size.height() - 46, 96, 32));
+  VcabWarningSave = new QPushButton(this);
+  VcabWarningSave->setObjectName("VcabWarningSave");
+  VcabWarningSave->setGeometry(size.width() - 216, size.height() - 46, 96, 32);
+  VcabWarningDiscard = new QPushButton(this);
+  VcabWarningDiscard->setObjectName("VcabWarningDiscard");
+  VcabWarningDiscard->setGeometry(size.width() - 108, size.height() - 46, 96, 32);
   VcabWarningSave->setDefault(true);
-  SetCaptions(kVcabWarningCaptions);
+  ui::ApplyCaptions(kVcabWarningCaptions, base::LanguageOf(state.settings), *this);
   auto choose = [this](Choice choice) {
     // Closed first, so that what follows may open the next window.
     const std::function<void(Choice)> chosen = chosen_;
@@ -87,6 +93,7 @@ void VcabManager::BuildControls() {
   VcabManMainForm->setObjectName("VcabManMainForm");
   VcabManMainForm->setGeometry(12, 32, 220, size.height() - 96);
   VcabManMainForm->setAccessibleName("cards of the list");
+  drills::Colour(*VcabManMainForm, Qt::white, Qt::black);
   list_label->setBuddy(VcabManMainForm);
 
   VcabManEditFrame = new QGroupBox(panel);

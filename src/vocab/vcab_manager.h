@@ -19,18 +19,12 @@ class VocabEditor;
 class VocabExercise;
 
 // "Discard Changes to Vocabulary List?": Save or Discard; closing it goes back to the
-// editor with nothing done.
-class VcabWarning : public ui::DesignedWindow {
+// editor with nothing done. A small window of fixed size over the editor: the layout rule
+// of the full windows is not for it.
+class VcabWarning : public QDialog {
   Q_OBJECT
  public:
-  static constexpr ui::WindowDesign kDesign = {
-      .window_name = "VcabWarning",
-      .panel_name = "VcabWarningPanel",
-      .width_twips = 5400,
-      .height_twips = 1800,
-      .divisor = 1.75,
-      .fixed_size = true,
-  };
+  static constexpr QSize kSize = ui::TwipsSize(5400, 1800);
   enum class Choice { kSave, kDiscard };
 
   VcabWarning(base::AppState& state, QWidget& editor, std::function<void(Choice)> chosen);

@@ -28,6 +28,8 @@ namespace {
 constexpr int kWidth = Vcabtester::kDesign.size().width();
 constexpr int kHeight = Vcabtester::kDesign.size().height();
 
+constexpr int kMenuHeight = 24;
+
 const QColor kBlue(0, 0, 0xFF);
 const QColor kRed(0xFF, 0, 0);
 
@@ -165,9 +167,11 @@ void Vcabtester::BuildControls() {
 }
 
 void Vcabtester::BuildMenus() {
-  menu_bar_ = new QMenuBar(&panel());
+  // On the window, not the panel: at the top whether the window is maximized or not (in
+  // a normal window it covers the strip the panel leaves free for it).
+  menu_bar_ = new QMenuBar(this);
   menu_bar_->setObjectName("VcabMenuBar");
-  menu_bar_->setGeometry(0, 0, kWidth, 24);
+  menu_bar_->setGeometry(0, 0, kWidth, kMenuHeight);
   menu_bar_->setNativeMenuBar(false);
 
   auto menu = [](QWidget* parent, const char* name) {
@@ -253,6 +257,12 @@ void Vcabtester::ShowCard() {
 void Vcabtester::AskAgain() {
   VcabAnswer->setReadOnly(false);
   VcabAnswer->clear();
+  FocusAnswer();
+}
+
+// The feedback window that just hid may have taken the window system's focus with it.
+void Vcabtester::FocusAnswer() {
+  if (isVisible() && !isActiveWindow()) activateWindow();
   VcabAnswer->setFocus(Qt::OtherFocusReason);
 }
 
@@ -309,7 +319,7 @@ void Vcabtester::AfterRightPause() {
   } else if (next == VocabDrill::Next::kCard) {
     VcabStatus->clear();
   }
-  VcabAnswer->setFocus(Qt::OtherFocusReason);
+  FocusAnswer();
 }
 
 void Vcabtester::AfterWrongPause() {
@@ -378,6 +388,16 @@ void Vcabtester::Unload() {
   if (loader_) loader_->close();
   hide();
   if (own_pauses_ == 0) deleteLater();
+}
+
+void Vcabtester::LaidOut() {
+  menu_bar_->setGeometry(0, 0, width(), kMenuHeight);
+  menu_bar_->raise();
+}
+
+void Vcabtester::resizeEvent(QResizeEvent* event) {
+  DesignedWindow::resizeEvent(event);
+  LaidOut();
 }
 
 bool Vcabtester::event(QEvent* event) {

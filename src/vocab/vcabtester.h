@@ -82,6 +82,8 @@ class Vcabtester : public ui::DesignedWindow, public drills::FeedbackClient {
   QLabel* VcabStatus = nullptr;
 
  protected:
+  void LaidOut() override;
+  void resizeEvent(QResizeEvent* event) override;
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
@@ -94,6 +96,7 @@ class Vcabtester : public ui::DesignedWindow, public drills::FeedbackClient {
   // Puts the card on display: prompt, hint, empty answer box, omit box, OK, status.
   void ShowCard();
   void AskAgain();
+  void FocusAnswer();
   void ClickOmit(bool omitted);
   void ChooseOrder(VocabOrder order);
   void ChoosePrompt(PromptChoice prompt);

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -91,6 +92,8 @@ class VocabTest : public QObject {
     QPointer<Vcabtester> test = world.Open();
     QVERIFY(test);
     QVERIFY(test->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(test));
+    QTRY_COMPARE(test->focusWidget(), test->VcabAnswer);
     QVERIFY(!world.main_window.isVisible());
     QCOMPARE(world.services.exercise_kind(), std::optional(ExerciseKind::Vcabtester));
     QCOMPARE(test->windowTitle(), QString("Vocabulary Test - ll-vcab.lst"));
@@ -112,12 +115,14 @@ class VocabTest : public QObject {
       QCOMPARE(Shown(*test), QString("amicus"));
       QVERIFY(test->VcabAnswer->text().isEmpty());
       QVERIFY(!test->VcabAnswer->isReadOnly());
+      QCOMPARE(test->focusWidget(), test->VcabAnswer);
     }
     QCOMPARE(world.exercise.run().cards[1].CardWrongCount, 2);
     QCOMPARE(test->VcabScore->text(), QString(" 0% "));
 
     QVERIFY(Answer(world, *test, "friend"));
     QCOMPARE(Shown(*test), QString("aqua"));
+    QCOMPARE(test->focusWidget(), test->VcabAnswer);
     QCOMPARE(test->vcabetymology->text(), QString("aquarium"));
     QVERIFY(test->VcabAnswer->text().isEmpty());
     QCOMPARE(world.exercise.run().cards[2].CardAskCount, 1);
