@@ -1,8 +1,10 @@
 #include "app/exercises.h"
 
 #include "drills/declension/declension_exercise.h"
+#include "drills/noun_quiz/noun_quiz_exercise.h"
 #include "drills/pronouns/pronoun_exercise.h"
 #include "drills/session.h"
+#include "drills/verb_quiz/verb_quiz_exercise.h"
 #include "vocab/vocab_exercise.h"
 
 namespace verbarium::app {
@@ -12,6 +14,8 @@ Exercises::Exercises(drills::Session& session, MainMenu& main_menu)
     : session_(session), main_menu_(main_menu) {
   Add(Exercise::Declension, std::make_unique<drills::DeclensionExercise>(session));
   Add(Exercise::Pronouns, std::make_unique<drills::PronounExercise>(session));
+  Add(Exercise::Quiz, std::make_unique<drills::VerbQuizExercise>(session));
+  Add(Exercise::NounQuiz, std::make_unique<drills::NounQuizExercise>(session));
   Add(Exercise::Vocabulary, std::make_unique<vocab::VocabExercise>(session));
   Add(Exercise::ListEditor, vocab::ListEditorCommand(*Of(Exercise::Vocabulary)));
   main_menu_.SetEndGuard([this](const std::function<void()>& resume) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -232,7 +233,6 @@ void MainMenu::BuildMenus() {
   FilePron = MakeAction(FileChoices, "FilePron", designed("FilePron").c_str());
   FileChoices->addSeparator();
   FileNounQuiz = MakeAction(FileChoices, "FileNounQuiz", "Noun &Quiz");
-  HideEntry(FileNounQuiz);
   FileExit = MakeAction(FileChoices, "FileExit", designed("FileExit").c_str());
   bar->addMenu(FileChoices);
 
@@ -461,7 +461,15 @@ void MainMenu::ExitProgram() {
   if (!isMinimized()) settings.WindowMode = isMaximized() ? 2 : 0;
   bool written = false;
   if (base::IsOn(settings.SaveCurrentSettings)) {
-    written = base::SaveSettingsFile(state_.File(base::kSettingsFileName), settings);
+    std::string why;
+    written = base::SaveSettingsFile(state_.File(base::kSettingsFileName), settings, &why);
+    // The student asked for the save; a failure must not lose their settings unseen.
+    if (!written) {
+      QMessageBox::warning(this, "Verbarium",
+                           ui::ToQt("Your settings could not be saved to " +
+                                    std::string(base::kSettingsFileName) + " (" + why +
+                                    "); nothing was changed."));
+    }
   }
   if (written && base::IsOn(settings.SoundEffects)) {
     MMControl1->SetFile(ui::ToQt(state_.File(kStartUpSound).string()));

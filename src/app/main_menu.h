@@ -33,7 +33,7 @@ enum class Exercise {
   Pronouns,     // PronounButton, FilePron: shows PronounChooser
   Quiz,         // QuizButton: shows Probatio
   Vocabulary,   // VocabularyButton, MainVocabulary: shows Vcabtester
-  NounQuiz,     // FileNounQuiz (hidden): shows NounQuiz, the main window stays
+  NounQuiz,     // FileNounQuiz: shows NounQuiz
   NounManager,  // FileNounManager (hidden): shows NounHandler
   VerbManager,  // FileVerbManager (hidden): shows VerbManager
   ListEditor,   // FileVcabManager (hidden): shows VcabManager

@@ -85,12 +85,6 @@ PreparedFolder PrepareWorkingFolder(const fs::path& folder, const fs::path& ship
                      " because it cannot be made there.";
     return result;
   }
-  if (::access(folder.c_str(), W_OK | X_OK) != 0) {
-    result.problem = "Verbarium cannot use the working folder " + Quoted(folder) +
-                     " because it cannot write there.";
-    return result;
-  }
-
   fs::directory_iterator files(shipped, error);
   if (error) {
     result.problem = "Verbarium cannot find its shipped files in " + Quoted(shipped) + ".";
@@ -100,6 +94,13 @@ PreparedFolder PrepareWorkingFolder(const fs::path& folder, const fs::path& ship
     if (!entry.is_regular_file(error)) continue;
     const fs::path target = folder / entry.path().filename();
     if (NameTaken(target)) continue;
+    // Only a folder that lacks a shipped file must be writable: a read-only one that holds
+    // them all still starts, and its exit save says that it failed.
+    if (result.copied.empty() && ::access(folder.c_str(), W_OK | X_OK) != 0) {
+      result.problem = "Verbarium cannot use the working folder " + Quoted(folder) +
+                       " because it cannot write there.";
+      return result;
+    }
     if (!CopyWithoutReplacing(entry.path(), target, folder)) {
       result.problem = "Verbarium cannot write " + Quoted(target) +
                        " into its working folder; is the disk full?";

@@ -24,8 +24,8 @@ struct PreparedFolder {
 // does not hold yet. A name that is already there in any form (a file, a folder, a link, even a
 // broken one) is left alone, so nothing the user has is ever overwritten. A copy is written
 // beside its final name and linked into place, so an interrupted copy leaves no half file that
-// would stop the next start from copying it again. Fails when the folder cannot be made or
-// written.
+// would stop the next start from copying it again. Fails when the folder cannot be made, or
+// cannot be written while a shipped file is missing.
 PreparedFolder PrepareWorkingFolder(const std::filesystem::path& folder,
                                     const std::filesystem::path& shipped);
 

@@ -1,22 +1,35 @@
 #include "base/field_reader.h"
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
 
+#include "base/read_file.h"
 #include "base/text_codec.h"
 
 namespace verbarium::base {
 
+std::string QuotedValue(std::string_view utf8) {
+  constexpr std::size_t kShown = 40;
+  std::size_t characters = 0;
+  std::size_t cut = utf8.size();
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) continue;
+    if (characters == kShown) cut = i;
+    ++characters;
+  }
+  if (characters <= kShown) return "'" + std::string(utf8) + "'";
+  return "'" + std::string(utf8.substr(0, cut)) + "...' (" + std::to_string(characters) +
+         " characters)";
+}
+
 FieldReader FieldReader::FromFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  FileReadError error;
+  std::optional<std::string> bytes = ReadWholeFile(path, &error);
+  if (!bytes) {
     FieldReader reader{std::string()};
-    reader.failure_ = ReadFailure{1, "", "the file cannot be opened"};
+    reader.failure_ = ReadFailure{1, "", error.reason, true, error.missing};
     return reader;
   }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return FieldReader(DecodeWindows1252(bytes));
+  return FieldReader(DecodeWindows1252(*bytes));
 }
 
 FieldReader::FieldReader(std::string text) : text_(std::move(text)) {}
@@ -98,10 +111,11 @@ bool FieldReader::ReadInteger(std::string_view field, Int* value) {
   Int parsed = 0;
   const auto [end, error] = std::from_chars(first, last, parsed);
   if (error != std::errc() || end != last || first == last) {
-    failure_ = ReadFailure{start_line, std::string(field),
-                           error == std::errc::result_out_of_range
-                               ? "'" + text + "' is out of range"
-                               : "'" + text + "' is not a number"};
+    failure_ =
+        ReadFailure{start_line, std::string(field),
+                    QuotedValue(text) + (error == std::errc::result_out_of_range && end == last
+                                             ? " is out of range"
+                                             : " is not a number")};
     return false;
   }
   *value = parsed;

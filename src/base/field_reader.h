@@ -14,7 +14,14 @@ struct ReadFailure {
   int line = 0;
   std::string field;   // what the caller was reading, e.g. "count of Second verbs"
   std::string reason;  // e.g. "'x' is not a number", "the file ends here"
+  // The file could not be opened at all (reason says why); `missing` when nothing is there.
+  bool unopened = false;
+  bool missing = false;
 };
+
+// A value as a failure reason quotes it: whole when short, otherwise its first 40
+// characters and its length, so a huge bad field does not make a huge message.
+std::string QuotedValue(std::string_view utf8);
 
 // The comma-separated field rules shared by every text file of the program: a field
 // ends at a comma or a line end (CR LF, lone LF or lone CR); leading spaces are
@@ -26,8 +33,9 @@ struct ReadFailure {
 // whole layout and ask once at the end.
 class FieldReader {
  public:
-  // Reads the file as Windows-1252. An unopenable file fails at line 1 with the reason
-  // "the file cannot be opened".
+  // Reads the file as Windows-1252. A file that
+  // cannot be read, for whatever cause, fails at line 1 with the reason "the file cannot
+  // be opened" and the cause; it never throws.
   static FieldReader FromFile(const std::filesystem::path& path);
 
   // `text` is already UTF-8.

@@ -6,9 +6,7 @@
 
 namespace verbarium::base {
 
-Language LanguageOf(const Settings& settings) {
-  return ParseLanguage(settings.InterfaceLanguage);
-}
+Language LanguageOf(const Settings& settings) { return ParseLanguage(settings.InterfaceLanguage); }
 
 CaseOrder CaseOrderOf(const Settings& settings) {
   return settings.CaseOrder == "NAGDAb" ? CaseOrder::kNAGDAb : CaseOrder::kNGDAAb;
@@ -39,29 +37,47 @@ void NormalizeOrders(Settings& settings) {
   }
 }
 
-bool LoadSettings(const std::filesystem::path& path, Settings& settings, ReadFailure* failure) {
-  FieldReader reader = FieldReader::FromFile(path);
-  std::string version;
-  reader.ReadText("SettingsVersion", &version);  // always written as "6"
+namespace {
+
+// Every field in file order, exactly as read: no range check, no defaults.
+void ReadSettingsFields(FieldReader& reader, Settings& settings) {
+  reader.ReadText("SettingsVersion", &settings.SettingsVersion);
   reader.ReadInt16("ShowVowelLength", &settings.ShowVowelLength);
   reader.ReadInt16("SoundEffects", &settings.SoundEffects);
-  if (reader.ReadInt32("DelayFactor", &settings.DelayFactor) &&
-      (settings.DelayFactor < 1 || settings.DelayFactor > 100)) {
-    settings.DelayFactor = 2;
-  }
+  reader.ReadInt32("DelayFactor", &settings.DelayFactor);
   reader.ReadText("InterfaceLanguage", &settings.InterfaceLanguage);
   reader.ReadText("CaseOrder", &settings.CaseOrder);
   reader.ReadText("DrillOrder", &settings.DrillOrder);
   reader.ReadInt16("WindowMode", &settings.WindowMode);
   reader.ReadInt16("SaveCurrentSettings", &settings.SaveCurrentSettings);
   for (std::size_t i = 0; i < settings.IncludedConjugations.size(); ++i) {
-    reader.ReadInt16("IncludedConjugations " + std::to_string(i), &settings.IncludedConjugations[i]);
+    reader.ReadInt16("IncludedConjugations " + std::to_string(i),
+                     &settings.IncludedConjugations[i]);
   }
   for (std::size_t i = 0; i < settings.IncludedTenses.size(); ++i) {
     reader.ReadInt16("IncludedTenses " + std::to_string(i), &settings.IncludedTenses[i]);
   }
-  settings.SettingsVersion = "6";
-  if (!reader.failed()) return true;
+}
+
+// A text value as written, or nothing when no writing of it reads back the same.
+std::optional<std::string> WrittenText(const std::string& value) {
+  const bool bare =
+      value.find_first_of(",\r\n") == std::string::npos &&
+      (value.empty() || (value.front() != ' ' && value.front() != '"' && value.back() != ' '));
+  if (bare) return value;
+  if (value.find('"') != std::string::npos) return std::nullopt;
+  return '"' + value + '"';
+}
+
+}  // namespace
+
+bool LoadSettingsText(FieldReader& reader, Settings& settings, ReadFailure* failure) {
+  ReadSettingsFields(reader, settings);
+  settings.SettingsVersion = "6";  // the value read is ignored
+  if (!reader.failed()) {
+    if (settings.DelayFactor < 1 || settings.DelayFactor > 100) settings.DelayFactor = 2;
+    return true;
+  }
   if (failure != nullptr) *failure = *reader.failure();
 
   const auto conjugations = settings.IncludedConjugations;
@@ -74,26 +90,67 @@ bool LoadSettings(const std::filesystem::path& path, Settings& settings, ReadFai
   return false;
 }
 
-std::string FormatSettingsFile(const Settings& s) {
+bool LoadSettings(const std::filesystem::path& path, Settings& settings, ReadFailure* failure) {
+  FieldReader reader = FieldReader::FromFile(path);
+  return LoadSettingsText(reader, settings, failure);
+}
+
+std::optional<std::string> FormatSettingsFile(const Settings& s, std::string* why) {
   std::string out;
   auto line = [&out](const std::string& value) { out += value + "\r\n"; };
-  line(s.SettingsVersion);
+  const std::pair<const char*, const std::string*> texts[] = {
+      {"SettingsVersion", &s.SettingsVersion},
+      {"InterfaceLanguage", &s.InterfaceLanguage},
+      {"CaseOrder", &s.CaseOrder},
+      {"DrillOrder", &s.DrillOrder}};
+  std::array<std::string, 4> written;
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    const std::optional<std::string> text = WrittenText(*texts[i].second);
+    if (!text) {
+      if (why != nullptr) {
+        *why = std::string(texts[i].first) + " " + QuotedValue(*texts[i].second) +
+               " holds a double quote that the settings file cannot store";
+      }
+      return std::nullopt;
+    }
+    written[i] = *text;
+  }
+  line(written[0]);
   line(std::to_string(s.ShowVowelLength));
   line(std::to_string(s.SoundEffects));
   line(std::to_string(s.DelayFactor));
-  line(s.InterfaceLanguage);
-  line(s.CaseOrder);
-  line(s.DrillOrder);
+  line(written[1]);
+  line(written[2]);
+  line(written[3]);
   line(std::to_string(s.WindowMode));
   line(std::to_string(s.SaveCurrentSettings));
   for (std::int16_t flag : s.IncludedConjugations) line(std::to_string(flag));
   for (std::int16_t flag : s.IncludedTenses) line(std::to_string(flag));
-  return out;
+
+  EncodeFailure unstorable;
+  std::optional<std::string> bytes = EncodeWindows1252(out, &unstorable);
+  if (!bytes) {
+    if (why != nullptr) {
+      *why = "the character " + QuotedValue(unstorable.character) +
+             " has no place in the settings file";
+    }
+    return std::nullopt;
+  }
+  // What a later start reads must be what was written; anything else is a failed save.
+  FieldReader reader(DecodeWindows1252(*bytes));
+  Settings back;
+  ReadSettingsFields(reader, back);
+  if (reader.failed() || !reader.AtEnd() || !(back == s)) {
+    if (why != nullptr) *why = "the settings would not read back as they were written";
+    return std::nullopt;
+  }
+  return bytes;
 }
 
-bool SaveSettingsFile(const std::filesystem::path& path, const Settings& settings) {
-  const auto bytes = EncodeWindows1252(FormatSettingsFile(settings));
-  return bytes && WriteFileAtomically(path, *bytes);
+bool SaveSettingsFile(const std::filesystem::path& path, const Settings& settings,
+                      std::string* why) {
+  const std::optional<std::string> bytes = FormatSettingsFile(settings, why);
+  return bytes && WriteFileAtomically(path, *bytes, why);
 }
 
 }  // namespace verbarium::base

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "base/field_reader.h"
@@ -28,6 +29,8 @@ struct Settings {
   // The QuizInclusion.
   std::array<std::int16_t, 8> IncludedConjugations{};
   std::array<std::int16_t, 21> IncludedTenses{};
+
+  bool operator==(const Settings&) const = default;
 };
 
 inline constexpr int kSettingsLineCount = 38;
@@ -64,11 +67,20 @@ void NormalizeOrders(Settings& settings);
 // whole file was read; `failure`, when given, learns where reading stopped.
 bool LoadSettings(const std::filesystem::path& path, Settings& settings,
                   ReadFailure* failure = nullptr);
+// The same rules on text already decoded.
+bool LoadSettingsText(FieldReader& reader, Settings& settings, ReadFailure* failure = nullptr);
 
-// The 38 lines as written to disk (Windows-1252, CR LF).
-std::string FormatSettingsFile(const Settings& settings);
+// The 38 lines as written to disk (Windows-1252, CR LF). A text value is written bare
+// where the reader gives it back so, and in double quotes where it holds a comma, a line
+// break or a space at either end, or opens with a double quote. Returns nothing when the
+// file could not be read back as these settings (a value that needs quotes but holds a
+// double quote, a character outside Windows-1252); `why` then names the value.
+std::optional<std::string> FormatSettingsFile(const Settings& settings, std::string* why = nullptr);
 
-// Writes grammix.ini atomically; false when it could not be written (the old file stays).
-bool SaveSettingsFile(const std::filesystem::path& path, const Settings& settings);
+// Writes grammix.ini atomically; false when it could not be written or would not read
+// back as these settings, and then the old file stays as it was. `why`, when given,
+// learns the cause in a few words.
+bool SaveSettingsFile(const std::filesystem::path& path, const Settings& settings,
+                      std::string* why = nullptr);
 
 }  // namespace verbarium::base

@@ -26,30 +26,37 @@ void AppendUtf8(char32_t cp, std::string& out) {
   }
 }
 
-// Decodes one UTF-8 sequence at `i`; returns false on malformed input.
+// Decodes one UTF-8 sequence at `i`; returns false on anything that is not valid UTF-8:
+// a stray continuation byte, a cut sequence, an overlong form (C1 81 for "A"), a
+// surrogate or a code point past U+10FFFF.
 bool NextCodePoint(std::string_view s, std::size_t& i, char32_t& cp) {
   const auto b = static_cast<unsigned char>(s[i]);
   int extra = 0;
+  char32_t least = 0;
   if (b < 0x80) {
     cp = b;
   } else if ((b & 0xE0) == 0xC0) {
     cp = b & 0x1F;
     extra = 1;
+    least = 0x80;
   } else if ((b & 0xF0) == 0xE0) {
     cp = b & 0x0F;
     extra = 2;
+    least = 0x800;
   } else if ((b & 0xF8) == 0xF0) {
     cp = b & 0x07;
     extra = 3;
+    least = 0x10000;
   } else {
     return false;
   }
-  if (extra > 0 && i + extra >= s.size()) return false;
+  if (i + extra >= s.size()) return false;
   for (int k = 1; k <= extra; ++k) {
     const auto c = static_cast<unsigned char>(s[i + k]);
     if ((c & 0xC0) != 0x80) return false;
     cp = (cp << 6) | (c & 0x3F);
   }
+  if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
   i += extra + 1;
   return true;
 }
@@ -69,6 +76,15 @@ std::string DecodeWindows1252(std::string_view bytes) {
     }
   }
   return out;
+}
+
+bool IsValidUtf8(std::string_view text) {
+  std::size_t i = 0;
+  char32_t cp = 0;
+  while (i < text.size()) {
+    if (!NextCodePoint(text, i, cp)) return false;
+  }
+  return true;
 }
 
 std::optional<std::string> EncodeWindows1252(std::string_view utf8, EncodeFailure* failure) {

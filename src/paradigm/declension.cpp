@@ -63,7 +63,7 @@ constexpr std::array<BuiltInNoun, 7> kFifth = {{
     {"fid", "es", " (f) = faith", " (f) = fe", " (f) = Glaube", " (f)"},
     {"speci", "es", " (f) = sight; beauty", " (f) = visión, belleza", " (f) = Sicht, Schönheit",
      " (f)"},
-    {"qui", "es", " (f) = quiet", " (f) = quietud", " (f) = Ruhe", " (f)"},
+    {"faci", "es", " (f) = face", " (f) = cara", " (f) = Gesicht", " (f)"},
     {"requi", "es", " (f) = rest", " (f) = descanso", " (f) = Rast", " (f)"},
 }};
 // The built-in stems written over the stem list of class 6: the list's first five.

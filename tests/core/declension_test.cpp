@@ -56,7 +56,7 @@ struct NounState {
     Add(9, Noun("n", "animal", "", "animal", "animal", "animal", "Tier"));
     Add(6, Noun("n", "corn", "", "horn"));
     Add(6, Noun("n", "gen", "", "knee"));
-    for (const char* stem : {"r", "di", "sp", "fid", "speci", "qui", "requi"}) {
+    for (const char* stem : {"r", "di", "sp", "fid", "speci", "faci", "requi"}) {
       Add(7, Noun("f", stem, "", stem));
     }
   }
@@ -605,7 +605,7 @@ TEST(TransGendLines, BuiltInNounsCarryTheirOwnGlosses) {
       {7, 4, "fides (f) = faith", "fides (f) = fe", "fides (f) = Glaube", "fides (f)"},
       {7, 5, "species (f) = sight; beauty", "species (f) = visión, belleza",
        "species (f) = Sicht, Schönheit", "species (f)"},
-      {7, 6, "quies (f) = quiet", "quies (f) = quietud", "quies (f) = Ruhe", "quies (f)"},
+      {7, 6, "facies (f) = face", "facies (f) = cara", "facies (f) = Gesicht", "facies (f)"},
       {7, 7, "requies (f) = rest", "requies (f) = descanso", "requies (f) = Rast", "requies (f)"},
   };
   for (const Row& row : rows) {
@@ -636,7 +636,7 @@ TEST(BuiltInNouns, ListsTheFourthAndFifthDeclensionNounsInOrder) {
   EXPECT_EQ(BuiltInNouns(6).count, 2);
   EXPECT_EQ(BuiltInNouns(7).count, 7);
   for (int c : {1, 2, 3, 4, 8, 9, 0, 10}) EXPECT_EQ(BuiltInNouns(c).count, 0) << c;
-  const std::array<const char*, 7> fifth = {"r", "di", "sp", "fid", "speci", "qui", "requi"};
+  const std::array<const char*, 7> fifth = {"r", "di", "sp", "fid", "speci", "faci", "requi"};
   for (int i = 0; i < 7; ++i) EXPECT_STREQ(BuiltInNouns(7).nouns[i].stem, fifth[i]);
   EXPECT_STREQ(BuiltInNouns(5).nouns[0].stem, "fru:ct");
 }
@@ -696,7 +696,7 @@ TEST(ShippedNouns, HoldTheNounsThePositionRulesExpect) {
   EXPECT_EQ(lexicon.Nouns[9][5].MainStem, "animal");
   EXPECT_EQ(lexicon.Nouns[6][1].MainStem, "corn");
   EXPECT_EQ(lexicon.Nouns[6][2].MainStem, "gen");
-  const std::array<const char*, 7> fifth = {"r", "di", "sp", "fid", "speci", "qui", "requi"};
+  const std::array<const char*, 7> fifth = {"r", "di", "sp", "fid", "speci", "faci", "requi"};
   for (int position = 1; position <= 7; ++position) {
     EXPECT_EQ(lexicon.Nouns[7][position].MainStem, fifth[position - 1]);
   }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "base/text_codec.h"
+#include "temp_folder.h"
+#include "unreadable_files.h"
 
 namespace verbarium::base {
 namespace {
@@ -111,6 +113,84 @@ TEST(TextCodec, DecodesAndEncodesWindows1252) {
   EXPECT_EQ(failure.offset, 2u);
   EXPECT_EQ(failure.character, "\u0101");
   EXPECT_FALSE(EncodeWindows1252("bad \xC3", &failure));  // cut UTF-8
+}
+
+}  // namespace
+}  // namespace verbarium::base
+
+namespace verbarium::base {
+namespace {
+
+using verbarium::testing::TempFolder;
+
+TEST(FieldReader, WhatCannotBeReadIsAFileThatCannotBeOpened) {
+  for (const verbarium::testing::Unreadable& kind : verbarium::testing::UnreadableKinds()) {
+    TempFolder folder;
+    kind.make(folder / "verbs.cfg");
+    FieldReader reader = FieldReader::FromFile(folder / "verbs.cfg");  // must not throw
+    ASSERT_TRUE(reader.failed()) << kind.name;
+    EXPECT_TRUE(reader.failure()->unopened) << kind.name;
+    EXPECT_FALSE(reader.failure()->missing) << kind.name;
+    EXPECT_EQ(reader.failure()->reason,
+              std::string("the file cannot be opened (") + kind.cause + ")")
+        << kind.name;
+    std::string value;
+    EXPECT_FALSE(reader.ReadText("title", &value));
+  }
+  TempFolder folder;
+  FieldReader missing = FieldReader::FromFile(folder / "verbs.cfg");
+  EXPECT_TRUE(missing.failure()->missing);
+  EXPECT_EQ(missing.failure()->reason, "the file cannot be opened");
+
+  // A file far larger than any of ours is refused before it is read into memory.
+  folder.Write("huge.cfg", "");
+  std::filesystem::resize_file(folder / "huge.cfg", 8ull << 30);
+  FieldReader huge = FieldReader::FromFile(folder / "huge.cfg");
+  ASSERT_TRUE(huge.failed());
+  EXPECT_EQ(huge.failure()->reason, "the file cannot be opened (it is larger than 64 MB)");
+}
+
+TEST(FieldReader, QuotesALongBadValueCut) {
+  FieldReader reader(std::string(1'000'000, '7') + "x\r\n");
+  std::int16_t count = 0;
+  EXPECT_FALSE(reader.ReadInt16("count", &count));
+  EXPECT_EQ(reader.failure()->reason,
+            "'" + std::string(40, '7') + "...' (1000001 characters) is not a number");
+  // Cut between characters, never inside one.
+  EXPECT_EQ(QuotedValue(std::string(39, 'a') + "\u00E9\u00E9"),
+            "'" + std::string(39, 'a') + "\u00E9...' (41 characters)");
+  EXPECT_EQ(QuotedValue(std::string(40, 'a')), "'" + std::string(40, 'a') + "'");
+}
+
+TEST(FieldReader, ReadsAUtf8FileWithAByteOrderMarkAsWindows1252) {
+  // Files are Windows-1252; a UTF-8 one reads, mark and all, and never stops the program.
+  TempFolder folder;
+  folder.Write("a.lst", "\xEF\xBB\xBF" "caf\xC3\xA9,coffee,x\r\n");
+  FieldReader reader = FieldReader::FromFile(folder / "a.lst");
+  std::string word;
+  ASSERT_TRUE(reader.ReadText("Word", &word));
+  EXPECT_EQ(word, "\u00EF\u00BB\u00BF" "caf\u00C3\u00A9");
+}
+
+TEST(TextCodec, RefusesEveryInputThatIsNotValidUtf8) {
+  const std::pair<const char*, std::string> bad[] = {
+      {"overlong A", "\xC1\x81"},
+      {"overlong two-byte", "\xC0\xAF"},
+      {"overlong three-byte", "\xE0\x80\xAF"},
+      {"overlong four-byte", "\xF0\x80\x80\xAF"},
+      {"surrogate", "\xED\xA0\x80"},
+      {"past U+10FFFF", "\xF4\x90\x80\x80"},
+      {"lead byte F8", "\xF8\x88\x80\x80\x80"},
+      {"stray continuation", "a\x80"},
+      {"cut sequence", "\xE2\x82"},
+  };
+  for (const auto& [name, text] : bad) {
+    EncodeFailure failure;
+    EXPECT_FALSE(EncodeWindows1252(text, &failure)) << name;
+    EXPECT_FALSE(IsValidUtf8(text)) << name;
+  }
+  EXPECT_EQ(EncodeWindows1252("\u20AC\u0081 \u00FF"), "\x80\x81 \xFF");
+  EXPECT_TRUE(IsValidUtf8("\u20AC \U0010FFFF"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "base/app_state.h"
 #include "temp_folder.h"
+#include "unreadable_files.h"
 
 namespace verbarium::base {
 namespace {
@@ -201,6 +202,27 @@ TEST(StartUp, VowelLengthToggleRereadsVerbsOnly) {
   SetVowelLength(state, true);
   EXPECT_EQ(state.lexicon.Count(VerbClass::First), 1);
   EXPECT_EQ(state.lexicon.Verb(VerbClass::First, 1).PerfectStem, "amav");
+}
+
+
+TEST(StartUp, AWordFileThatCannotBeReadStopsItsReadingWithoutThrowing) {
+  for (const char* file : {"verbs.cfg", "nouns.cfg", "grammix.ini"}) {
+    for (const testing::Unreadable& kind : testing::UnreadableKinds()) {
+      TempFolder folder;
+      folder.Write("verbs.cfg", SmallVerbs());
+      folder.Write("nouns.cfg", SmallNouns());
+      std::filesystem::remove(folder / file);
+      kind.make(folder / file);
+      AppState state(folder.path(), std::make_unique<ScriptedRandom>());
+      const StartUpReport report = LoadStartUpFiles(state);  // the fault: this threw
+      const std::string what = std::string(file) + " as " + kind.name;
+      EXPECT_EQ(report.settings_read, false) << what;
+      EXPECT_EQ(report.verbs.has_value(), std::string(file) == "verbs.cfg") << what;
+      EXPECT_EQ(report.nouns.has_value(), std::string(file) == "nouns.cfg") << what;
+      EXPECT_EQ(state.lexicon.Count(VerbClass::First), std::string(file) == "verbs.cfg" ? 0 : 1)
+          << what;
+    }
+  }
 }
 
 }  // namespace

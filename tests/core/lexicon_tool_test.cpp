@@ -112,8 +112,9 @@ TEST(LexiconTool, SaysWhereAndWhyEachFileStopped) {
 TEST(LexiconTool, ReportsMissingFilesAndUsageErrors) {
   TempFolder folder;
   const ToolRun run = RunTool("check " + Quoted(folder.path()));
-  EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.out.find("verbs.cfg: missing\n"), std::string::npos);
+  EXPECT_EQ(run.status, 1);  // without verbs.cfg the program reads no nouns
+  EXPECT_NE(run.out.find("verbs.cfg: missing (the program then reads no nouns at all)\n"),
+            std::string::npos);
   EXPECT_NE(run.out.find("ll-vcab.lst: missing\n"), std::string::npos);
 
   for (const char* bad : {"", "conjugate", "check a b", "check --vowel-length", "pronouns x"}) {

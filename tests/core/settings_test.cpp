@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
+#include "base/atomic_file.h"
 #include "temp_folder.h"
+#include "unreadable_files.h"
 
 namespace verbarium::base {
 namespace {
@@ -158,6 +162,112 @@ TEST(SaveSettingsFile, FailedWriteLeavesThePreviousFileWhole) {
       << "no temporary file is left behind";
 
   EXPECT_FALSE(SaveSettingsFile(folder / "no-such-folder" / "grammix.ini", Settings{}));
+}
+
+
+TEST(SaveSettingsFile, WritesOnlyWhatReadsBackTheSame) {
+  struct Case {
+    const char* name;
+    std::string language;
+    bool storable;
+  };
+  const Case cases[] = {
+      {"plain", "English", true},
+      {"a comma", "Eng,lish", true},
+      {"a line break", "Eng\r\nlish", true},
+      {"a lone line feed", "Eng\nlish", true},
+      {"a leading space", " English", true},
+      {"a trailing space", "English ", true},
+      {"only spaces", "  ", true},
+      {"empty", "", true},
+      {"a quote inside", "Eng\"lish", true},
+      {"a leading quote", "\"English", false},
+      {"a quote and a comma", "Eng\"l,ish", false},
+      {"a quote and an edge space", "Eng\"lish ", false},
+      {"outside Windows-1252", "Engl\u0101sh", false},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    const std::string old_text = Join(IniLines());
+    folder.Write("grammix.ini", old_text);
+    Settings s;
+    s.InterfaceLanguage = c.language;
+    s.CaseOrder = c.language;
+    s.IncludedTenses[20] = kOn;
+    std::string why;
+    EXPECT_EQ(SaveSettingsFile(folder / "grammix.ini", s, &why), c.storable) << c.name;
+    if (c.storable) {
+      Settings back;
+      EXPECT_TRUE(LoadSettings(folder / "grammix.ini", back)) << c.name;
+      EXPECT_EQ(back, s) << c.name;
+    } else {
+      EXPECT_FALSE(why.empty()) << c.name;
+      EXPECT_EQ(folder.Read("grammix.ini"), old_text) << c.name << ": the old file stays";
+    }
+  }
+}
+
+TEST(SaveSettingsFile, QuotesAValueWithACommaSoLaterLinesStayInPlace) {
+  // The fault: "Eng,lish" was written bare, every later line read one place off, and the
+  // next start fell back to all defaults.
+  TempFolder folder;
+  std::vector<std::string> lines = IniLines();
+  lines[4] = "\"Eng,lish\"";
+  folder.Write("grammix.ini", Join(lines));
+  Settings s;
+  ASSERT_TRUE(LoadSettings(folder / "grammix.ini", s));
+  ASSERT_EQ(s.InterfaceLanguage, "Eng,lish");
+  ASSERT_TRUE(SaveSettingsFile(folder / "grammix.ini", s));
+  EXPECT_NE(folder.Read("grammix.ini").find("\r\n\"Eng,lish\"\r\n"), std::string::npos);
+  Settings back;
+  EXPECT_TRUE(LoadSettings(folder / "grammix.ini", back));
+  EXPECT_EQ(back, s);
+}
+
+TEST(SaveSettingsFile, WritesThroughASymbolicLinkToItsTarget) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "shared");
+  folder.Write("shared/grammix.ini", Join(IniLines()));
+  std::filesystem::create_symlink("shared/grammix.ini", folder / "grammix.ini");
+  Settings s;
+  s.InterfaceLanguage = "Latin";
+  ASSERT_TRUE(SaveSettingsFile(folder / "grammix.ini", s));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "grammix.ini"));
+  Settings back;
+  EXPECT_TRUE(LoadSettings(folder / "shared" / "grammix.ini", back));
+  EXPECT_EQ(back.InterfaceLanguage, "Latin");
+}
+
+TEST(SaveSettingsFile, AFullDiskIsAFailedSaveAndTheOldFileStays) {
+  TempFolder folder;
+  const std::string old_text = Join(IniLines());
+  folder.Write("grammix.ini", old_text);
+  // The atomic writer's seam: a disk that takes 20 bytes and is then full.
+  SetDiskFaultsForTesting({.write_error = ENOSPC, .bytes_before_error = 20});
+  std::string why;
+  const bool written = SaveSettingsFile(folder / "grammix.ini", Settings{}, &why);
+  SetDiskFaultsForTesting({});
+  EXPECT_FALSE(written);
+  EXPECT_EQ(why, std::strerror(ENOSPC));
+  EXPECT_EQ(folder.Read("grammix.ini"), old_text);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(LoadSettings, AFileThatCannotBeReadGivesTheDefaultsWithoutThrowing) {
+  for (const testing::Unreadable& kind : testing::UnreadableKinds()) {
+    TempFolder folder;
+    kind.make(folder / "grammix.ini");
+    Settings s;
+    s.InterfaceLanguage = "Latin";
+    ReadFailure failure;
+    EXPECT_FALSE(LoadSettings(folder / "grammix.ini", s, &failure)) << kind.name;
+    EXPECT_TRUE(failure.unopened) << kind.name;
+    ExpectDefaults(s);
+    // Nor is such a thing replaced by a save: the folder stays a folder, the loop a loop.
+    const auto type = std::filesystem::symlink_status(folder / "grammix.ini").type();
+    EXPECT_FALSE(SaveSettingsFile(folder / "grammix.ini", s)) << kind.name;
+    EXPECT_EQ(std::filesystem::symlink_status(folder / "grammix.ini").type(), type) << kind.name;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "temp_folder.h"
+#include "unreadable_files.h"
 
 namespace verbarium::vocab {
 namespace {
@@ -90,6 +91,69 @@ TEST(VocabList, RefusesACharacterTheFileCannotHoldAndKeepsTheOldFile) {
   const WriteResult unwritable = WriteVocabList(folder / "missing" / "c.lst", {list[0]});
   EXPECT_FALSE(unwritable.ok);
   EXPECT_EQ(unwritable.bad_record, 0u);
+}
+
+
+TEST(VocabList, RefusesWhatWouldNotReadBackWithTheCardAndTheReason) {
+  TempFolder folder;
+  folder.Write("a.lst", "old,file,kept\r\n");
+  struct Case {
+    const char* name;
+    VocabList list;
+    std::size_t bad_record;
+    const char* reason;
+  };
+  VocabList full(kVocabCapacity, VocabRecord{"w", "t", "h"});
+  VocabList over = full;
+  over.push_back({"w301", "t", "h"});
+  const Case cases[] = {
+      {"a quote and a trailing space", {{"a", "b", "c"}, {"a\" ", "b", "c"}}, 2,
+       "a double quote together with a space at its start or end"},
+      {"a leading space and a quote", {{" a\"", "b", "c"}}, 1,
+       "a double quote together with a space at its start or end"},
+      {"a 301st card", over, 301, "past the 300 cards a list file holds"},
+  };
+  for (const Case& c : cases) {
+    const WriteResult result = WriteVocabList(folder / "a.lst", c.list);
+    EXPECT_FALSE(result.ok) << c.name;
+    EXPECT_EQ(result.bad_record, c.bad_record) << c.name;
+    EXPECT_NE(result.message.find("Card " + std::to_string(c.bad_record) + " "),
+              std::string::npos)
+        << result.message;
+    EXPECT_NE(result.message.find(c.reason), std::string::npos) << result.message;
+    EXPECT_EQ(folder.Read("a.lst"), "old,file,kept\r\n") << c.name;
+  }
+  // Three hundred cards are a full list, and they all come back.
+  ASSERT_TRUE(WriteVocabList(folder / "a.lst", full).ok);
+  EXPECT_EQ(ReadVocabList(folder / "a.lst"), full);
+}
+
+TEST(VocabList, AFileThatCannotBeReadGivesNoCardsAndSaysWhy) {
+  for (const testing::Unreadable& kind : testing::UnreadableKinds()) {
+    TempFolder folder;
+    kind.make(folder / "ll-vcab.lst");
+    std::optional<base::ReadFailure> why;
+    EXPECT_TRUE(ReadVocabList(folder / "ll-vcab.lst", &why).empty()) << kind.name;
+    ASSERT_TRUE(why.has_value()) << kind.name;
+    EXPECT_NE(why->reason.find(kind.cause), std::string::npos) << kind.name;
+    const auto type = std::filesystem::symlink_status(folder / "ll-vcab.lst").type();
+    EXPECT_FALSE(WriteVocabList(folder / "ll-vcab.lst", {{"a", "b", "c"}}).ok) << kind.name;
+    EXPECT_EQ(std::filesystem::symlink_status(folder / "ll-vcab.lst").type(), type);
+  }
+}
+
+TEST(VocabList, SavesThroughASymbolicLinkAndKeepsTheLink) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "lists");
+  folder.Write("lists/latin.lst", "old,file,kept\r\n");
+  std::filesystem::create_symlink("lists/latin.lst", folder / "ll-vcab.lst");
+  const VocabList list = {{"amicus", "friend", "from amo"}};
+  ASSERT_TRUE(WriteVocabList(folder / "ll-vcab.lst", list).ok);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "ll-vcab.lst"));
+  EXPECT_EQ(ReadVocabList(folder / "lists" / "latin.lst"), list);
+  // No temporary file is left in either folder.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "lists"), {}), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ class MainMenuTest : public QObject {
     for (const CaptionRow& row : kCaptions) {
       QCOMPARE(CaptionOf(*shell.menu, row.control), QString::fromUtf8(row.text[column]));
     }
-    // The case entries and the hidden entries are the same in every language.
+    // The case entries, the noun quiz and the hidden entries are the same in every language.
     QCOMPARE(Entry(*shell.menu, "NGDAABOrder")->text(), QString("&N-G-D-A-Ab"));
     QCOMPARE(Entry(*shell.menu, "NADGABOrder")->text(), QString("N-&A-G-D-Ab"));
     QCOMPARE(Entry(*shell.menu, "FileNounQuiz")->text(), QString("Noun &Quiz"));
@@ -308,10 +308,12 @@ class MainMenuTest : public QObject {
 
   void hiddenEntriesAreHiddenAndDisabled() {
     Shell shell;
-    for (QAction* entry : {Entry(*shell.menu, "FileNounQuiz"), Entry(*shell.menu, "FileNounManager"),
-                           Entry(*shell.menu, "FileVerbManager")}) {
+    for (QAction* entry : {Entry(*shell.menu, "FileNounManager"), Entry(*shell.menu, "FileVerbManager")}) {
       QVERIFY2(!entry->isVisible() && !entry->isEnabled(), qPrintable(entry->objectName()));
     }
+    // The noun quiz works, so its entry is offered.
+    QVERIFY(Entry(*shell.menu, "FileNounQuiz")->isVisible());
+    QVERIFY(Entry(*shell.menu, "FileNounQuiz")->isEnabled());
     // The visible menu bar, in order.
     QStringList titles;
     for (QAction* action : shell.menu->menuBar()->actions()) {
@@ -451,6 +453,7 @@ class MainMenuTest : public QObject {
     QTest::newRow("quiz button") << int(Exercise::Quiz) << "QuizButton" << "" << true << true;
     QTest::newRow("vocabulary button") << int(Exercise::Vocabulary) << "VocabularyButton" << "" << true << false;
     QTest::newRow("vocabulary entry") << int(Exercise::Vocabulary) << "MainVocabulary" << "" << true << false;
+    QTest::newRow("noun quiz entry") << int(Exercise::NounQuiz) << "FileNounQuiz" << "NounQuiz" << true << true;
   }
   void exerciseCommands() {
     QFETCH(int, exercise);

@@ -1,5 +1,8 @@
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/field_reader.h"
@@ -14,66 +17,93 @@ namespace {
 namespace fs = std::filesystem;
 using base::ReadFailure;
 
+// A line fit for a terminal: control characters, and the C1 controls that the five bytes
+// Windows-1252 leaves undefined (81, 8D, 8F, 90, 9D) decode to, are shown as \xNN.
+std::string Printable(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  char escaped[8];
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    if (b < 0x20 || b == 0x7F) {
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", b);
+      out += escaped;
+    } else if (b == 0xC2 && i + 1 < utf8.size() &&
+               static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+               static_cast<unsigned char>(utf8[i + 1]) < 0xA0) {
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(utf8[i + 1]));
+      out += escaped;
+      ++i;
+    } else {
+      out += static_cast<char>(b);
+    }
+  }
+  return out;
+}
+
+void PrintLine(std::ostream& out, std::string_view file, std::string_view text) {
+  out << file << ": " << Printable(text) << '\n';
+}
+
 std::string Stopped(const ReadFailure& f) {
+  if (f.unopened) return f.reason;
   std::string text = "reading stopped at line " + std::to_string(f.line);
   if (!f.field.empty()) text += ", " + f.field;
   return text + ": " + f.reason;
 }
 
-// Returns whether the file read completely; a missing file counts as read.
+// A value from a file, cut when it is long.
+std::string Shown(const std::string& value) {
+  return value.size() <= 40 ? value : base::QuotedValue(value);
+}
+
+// The program reads nouns.cfg only when verbs.cfg read completely.
+constexpr const char* kNoNouns = " (the program then reads no nouns at all)";
+
 bool CheckVerbs(const fs::path& path, std::ostream& out) {
-  out << "verbs.cfg: ";
-  if (!fs::exists(path)) {
-    out << "missing\n";
-    return true;
-  }
   base::Lexicon lexicon;
   const base::LexiconReadResult failure = base::ReadVerbLexicon(path, true, lexicon);
   if (failure) {
-    out << Stopped(*failure)
-        << " (the program then reads no nouns at all)\n";
+    PrintLine(out, "verbs.cfg", (failure->missing ? "missing" : Stopped(*failure)) + kNoNouns);
     return false;
   }
-  out << "read completely:";
+  std::string text = "read completely:";
   for (int c = 0; c < base::kVerbClassCount; ++c) {
-    out << (c ? ", " : " ") << base::VerbClassName(static_cast<base::VerbClass>(c)) << ' '
-        << lexicon.VerbCount[c];
+    text += (c ? ", " : " ") + std::string(base::VerbClassName(static_cast<base::VerbClass>(c))) +
+            ' ' + std::to_string(lexicon.VerbCount[c]);
   }
-  out << " verbs\n";
+  PrintLine(out, "verbs.cfg", text + " verbs");
   return true;
 }
 
+// Returns whether the file read completely; a missing file counts as read.
 bool CheckNouns(const fs::path& path, std::ostream& out) {
-  out << "nouns.cfg: ";
-  if (!fs::exists(path)) {
-    out << "missing\n";
-    return true;
-  }
   base::Lexicon lexicon;
   const base::LexiconReadResult failure = base::ReadNounLexicon(path, true, lexicon);
   if (failure) {
-    out << Stopped(*failure) << '\n';
-    return false;
+    PrintLine(out, "nouns.cfg", failure->missing ? "missing" : Stopped(*failure));
+    return failure->missing;
   }
-  out << "read completely:";
+  std::string text = "read completely:";
   bool first = true;
   for (int k : {1, 2, 8, 3, 4, 9, 6, 7}) {
-    out << (first ? " " : ", ") << "class " << k << ' ' << lexicon.NounCount[k];
+    text += std::string(first ? " " : ", ") + "class " + std::to_string(k) + ' ' +
+            std::to_string(lexicon.NounCount[k]);
     first = false;
   }
-  out << " nouns\n";
+  PrintLine(out, "nouns.cfg", text + " nouns");
   return true;
 }
 
 // The list reader never fails, so look for what makes cards go astray: a line that
 // does not hold exactly three fields shifts every card after it.
 bool CheckList(const fs::path& path, std::ostream& out) {
-  out << "ll-vcab.lst: ";
-  if (!fs::exists(path)) {
-    out << "missing\n";
-    return true;
-  }
+  const char* file = vocab::kDefaultVocabFile;
   base::FieldReader reader = base::FieldReader::FromFile(path);
+  if (reader.failed()) {
+    PrintLine(out, file, reader.failure()->missing ? "missing" : Stopped(*reader.failure()));
+    return reader.failure()->missing;
+  }
   std::vector<int> fields_on_line;
   std::string value;
   while (!reader.AtEnd()) {
@@ -85,36 +115,42 @@ bool CheckList(const fs::path& path, std::ostream& out) {
   const std::size_t records = vocab::ReadVocabList(path).size();
   for (std::size_t i = 0; i < fields_on_line.size(); ++i) {
     if (fields_on_line[i] != 3) {
-      out << "line " << i + 1 << " holds " << fields_on_line[i]
-          << (fields_on_line[i] == 1 ? " field" : " fields")
-          << " instead of 3, so every card after it is shifted; " << records
-          << " cards read\n";
+      PrintLine(out, file,
+                "line " + std::to_string(i + 1) + " holds " + std::to_string(fields_on_line[i]) +
+                    (fields_on_line[i] == 1 ? " field" : " fields") +
+                    " instead of 3, so every card after it is shifted; " + std::to_string(records) +
+                    " cards read");
       return false;
     }
   }
   if (fields_on_line.size() > vocab::kVocabCapacity) {
-    out << "more than " << vocab::kVocabCapacity << " cards: the cards after line "
-        << vocab::kVocabCapacity << " are not read\n";
+    PrintLine(out, file,
+              "more than " + std::to_string(vocab::kVocabCapacity) +
+                  " cards: the cards after line " + std::to_string(vocab::kVocabCapacity) +
+                  " are not read");
     return false;
   }
-  out << "read completely: " << records << " cards\n";
+  PrintLine(out, file, "read completely: " + std::to_string(records) + " cards");
   return true;
 }
 
 bool CheckSettings(const fs::path& path, std::ostream& out) {
-  out << "grammix.ini: ";
-  if (!fs::exists(path)) {
-    out << "missing (the program starts with its default settings)\n";
-    return true;
-  }
   base::Settings settings;
   ReadFailure failure;
   if (!base::LoadSettings(path, settings, &failure)) {
-    out << Stopped(failure) << " (the program uses its default settings)\n";
+    if (failure.missing) {
+      PrintLine(out, base::kSettingsFileName,
+                "missing (the program starts with its default settings)");
+      return true;
+    }
+    PrintLine(out, base::kSettingsFileName,
+              Stopped(failure) + " (the program uses its default settings)");
     return false;
   }
-  out << "read completely: " << base::kSettingsLineCount << " settings, language "
-      << settings.InterfaceLanguage << ", pause " << settings.DelayFactor << " s\n";
+  PrintLine(out, base::kSettingsFileName,
+            "read completely: " + std::to_string(base::kSettingsLineCount) +
+                " settings, language " + Shown(settings.InterfaceLanguage) + ", pause " +
+                std::to_string(settings.DelayFactor) + " s");
   return true;
 }
 

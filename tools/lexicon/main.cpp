@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
   const std::size_t most_folders = command == "pronouns" ? 0 : 1;
   if (folders.size() > most_folders) return Usage("too many arguments for " + command);
   const std::filesystem::path folder = folders.empty() ? "." : folders[0];
-  if (command != "pronouns" && !std::filesystem::is_directory(folder)) {
+  std::error_code not_a_folder;  // a loop of links must not throw
+  if (command != "pronouns" && !std::filesystem::is_directory(folder, not_a_folder)) {
     return Usage("'" + folder.string() + "' is not a folder");
   }
 

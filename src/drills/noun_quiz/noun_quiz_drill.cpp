@@ -1,0 +1,171 @@
+#include "drills/noun_quiz/noun_quiz_drill.h"
+
+#include <utility>
+
+#include "base/random.h"
+
+namespace verbarium::drills {
+
+namespace {
+
+constexpr std::array<const char*, kNounQuizDeclensions> kDeclensionTexts = {
+    "First Declension",        "Second Declension", "Third Declension",
+    "Third i-stem Declension", "Fourth Declension", "Fifth Declension"};
+
+constexpr std::array<const char*, 5> kCaseNames = {" Nominative", " Genitive", " Dative",
+                                                   " Accusative", " Ablative"};
+
+// Class 9 is third declension, whether i-stem or not, and is never drawn.
+constexpr std::array<NounQuizDeclension, paradigm::kNounClassRows> kDeclensionOfClass = {
+    NounQuizDeclension::kFirst,  NounQuizDeclension::kFirst,  NounQuizDeclension::kSecond,
+    NounQuizDeclension::kSecond, NounQuizDeclension::kSecond, NounQuizDeclension::kFourth,
+    NounQuizDeclension::kFourth, NounQuizDeclension::kFifth,  NounQuizDeclension::kThird,
+    NounQuizDeclension::kThird};
+
+int Index(NounQuizDeclension declension) { return static_cast<int>(declension); }
+
+}  // namespace
+
+const char* NounQuizDeclensionText(NounQuizDeclension declension) {
+  const int index = Index(declension);
+  if (index < 0 || index >= kNounQuizDeclensions) return "";
+  return kDeclensionTexts[index];
+}
+
+NounQuizDeclension NounQuizDeclensionOf(int noun_class) {
+  if (noun_class < 1 || noun_class >= paradigm::kNounClassRows) return NounQuizDeclension::kFirst;
+  return kDeclensionOfClass[noun_class];
+}
+
+bool NounQuizInclusion::Includes(NounQuizDeclension declension) const {
+  const int index = Index(declension);
+  return index >= 0 && index < kNounQuizDeclensions && included_[index];
+}
+
+bool NounQuizInclusion::Set(NounQuizDeclension declension, bool included) {
+  bool includable = false;
+  for (NounQuizDeclension d : kNounQuizIncludable) includable = includable || d == declension;
+  if (!includable) return !included;
+  if (!included) {
+    int others = 0;
+    for (NounQuizDeclension d : kNounQuizIncludable) {
+      if (d != declension && Includes(d)) ++others;
+    }
+    if (others == 0) return false;
+  }
+  included_[Index(declension)] = included;
+  return true;
+}
+
+std::vector<int> NounQuizInclusion::Classes() const {
+  std::vector<int> classes;
+  for (int c = 1; c <= kNounQuizClasses; ++c) {
+    if (Includes(NounQuizDeclensionOf(c))) classes.push_back(c);
+  }
+  return classes;
+}
+
+NounQuizDraw DrawNounQuizQuestion(const NounQuizInclusion& inclusion, base::Random& random) {
+  std::vector<int> classes = inclusion.Classes();
+  if (classes.empty()) classes = {1};  // cannot happen: one declension always stays included
+  NounQuizDraw draw;
+  draw.noun_class = classes[random.Draw(static_cast<int>(classes.size()))];
+  draw.slot = random.Draw(kNounQuizSlots);
+  return draw;
+}
+
+NounQuizSlotFlags NounQuizAnswerSlots(const paradigm::DeclensionTables& tables, int noun_class,
+                                      int slot) {
+  NounQuizSlotFlags flags{};
+  if (noun_class < 1 || noun_class >= paradigm::kNounClassRows || slot < 0 ||
+      slot >= paradigm::kCaseSlots) {
+    return flags;
+  }
+  const paradigm::CaseRow& forms = tables.NounForms[noun_class];
+  for (int s = 0; s < paradigm::kCaseSlots; ++s) flags[s] = forms[s] == forms[slot];
+  return flags;
+}
+
+std::string NounQuizCaseText(const NounQuizSlotFlags& slots) {
+  std::string text;
+  for (bool plural : {false, true}) {
+    bool any = false;
+    for (int c = 0; c < 5; ++c) any = any || slots[paradigm::CaseSlot(c, plural)];
+    if (!any) continue;
+    text += plural ? " Plural" : "singular";
+    for (int c = 0; c < 5; ++c) {
+      if (slots[paradigm::CaseSlot(c, plural)]) text += kCaseNames[c];
+    }
+  }
+  return text;
+}
+
+std::string NounQuizIdentification(const std::string& title, const NounQuizSlotFlags& slots) {
+  return title + NounQuizCaseText(slots);
+}
+
+bool IsRightNounQuizAnswer(const NounQuizSlotFlags& answer, int noun_class,
+                           const NounQuizSlotFlags& ticked, NounQuizDeclension chosen) {
+  return ticked == answer && chosen == NounQuizDeclensionOf(noun_class);
+}
+
+NounQuizDrill::NounQuizDrill(BuildTables build, base::Random& random)
+    : build_(std::move(build)), random_(random) {}
+
+void NounQuizDrill::Ask() {
+  draw_ = DrawNounQuizQuestion(inclusion_, random_);
+  if (build_) build_(tables_);
+  answer_slots_ = NounQuizAnswerSlots(tables_, draw_.noun_class, draw_.slot);
+  identification_ =
+      NounQuizIdentification(tables_.DeclensionTitles[draw_.noun_class], answer_slots_);
+  ++asked_item_;
+  state_ = DrillState::kAsking;
+}
+
+const std::string& NounQuizDrill::form() const {
+  return tables_.NounForms[draw_.noun_class][draw_.slot];
+}
+
+const std::string& NounQuizDrill::gloss_line() const {
+  return tables_.NounTransGend[draw_.noun_class];
+}
+
+Verdict NounQuizDrill::Judge(const NounQuizSlotFlags& ticked, NounQuizDeclension chosen) {
+  if (state_ != DrillState::kAsking) return Verdict::kNone;
+  state_ = DrillState::kJudging;
+  verdict_ = IsRightNounQuizAnswer(answer_slots_, draw_.noun_class, ticked, chosen)
+                 ? Verdict::kRight
+                 : Verdict::kWrong;
+  return verdict_;
+}
+
+void NounQuizDrill::AfterRight() {
+  if (state_ == DrillState::kJudging && verdict_ == Verdict::kRight) Ask();
+}
+
+void NounQuizDrill::AfterWrong() {
+  if (state_ == DrillState::kJudging && verdict_ == Verdict::kWrong) state_ = DrillState::kAsking;
+}
+
+bool NounQuizDrill::BeginShowAnswer() {
+  if (state_ != DrillState::kAsking) return false;
+  state_ = DrillState::kShowing;
+  return true;
+}
+
+void NounQuizDrill::EndShowAnswer() {
+  if (state_ == DrillState::kShowing) state_ = DrillState::kAsking;
+}
+
+bool NounQuizDrill::BeginSkip() { return BeginShowAnswer(); }
+
+void NounQuizDrill::AfterSkip() {
+  if (state_ == DrillState::kShowing) Ask();
+}
+
+void NounQuizDrill::Quit() {
+  ++asked_item_;
+  state_ = DrillState::kDone;
+}
+
+}  // namespace verbarium::drills

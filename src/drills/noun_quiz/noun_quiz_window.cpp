@@ -1,0 +1,293 @@
+#include "drills/noun_quiz/noun_quiz_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include "base/app_state.h"
+#include "drills/drill_look.h"
+#include "drills/noun_quiz/noun_quiz_captions.h"
+#include "drills/noun_quiz/noun_quiz_exercise.h"
+#include "drills/noun_quiz/noun_quiz_include.h"
+#include "drills/score.h"
+#include "drills/session.h"
+#include "ui/pointer.h"
+#include "ui/text.h"
+#include "ui/wait_delay.h"
+
+namespace verbarium::drills {
+
+namespace {
+
+constexpr int kWidth = NounQuiz::kDesign.size().width();
+// In normal mode the window is a twentieth taller than its panel.
+constexpr QSize kNormalSize =
+    ui::TwipsSize(NounQuiz::kDesign.width_twips,
+                  NounQuiz::kDesign.height_twips + NounQuiz::kDesign.height_twips / 20);
+
+constexpr int kMargin = 16;
+constexpr int kInner = kWidth - 2 * kMargin;
+
+constexpr std::array<const char*, paradigm::kCaseSlots> kCheckNames = {
+    "NominativeSingCheck",   "GenitiveSingCheck",     "DativeSingCheck",     "AccusativeSingCheck",
+    "AblativeSingCheck",     "NominativePluralCheck", "GenitivePluralCheck", "DativePluralCheck",
+    "AccusativePluralCheck", "AblativePluralCheck"};
+constexpr std::array<const char*, 5> kCaseWords = {"nominative", "genitive", "dative", "accusative",
+                                                   "ablative"};
+
+QLabel* MakeLabel(QWidget& parent, const char* name, const QRect& geometry) {
+  auto* label = new QLabel(&parent);
+  label->setObjectName(name);
+  label->setGeometry(geometry);
+  label->setAlignment(Qt::AlignCenter);
+  return label;
+}
+
+}  // namespace
+
+NounQuiz::NounQuiz(NounQuizExercise& exercise)
+    : DesignedWindow(kDesign, exercise.session().state()),
+      exercise_(exercise),
+      drill_(exercise.drill()) {
+  ColourDrillWindow(*this, panel());
+  BuildControls();
+  resize(kNormalSize);
+  SetCaptions(kNounQuizCaptions);
+  for (int entry = 0; entry < kNounQuizDeclensions; ++entry) {
+    decl_list_->addItem(ui::ToQt(NounQuizDeclensionText(static_cast<NounQuizDeclension>(entry))));
+  }
+  exercise_.session().feedback().Register(ExerciseKind::NounQuiz, *this, *this);
+
+  connect(ok_, &QPushButton::clicked, this, &NounQuiz::Judge);
+  connect(skip_, &QPushButton::clicked, this, &NounQuiz::Skip);
+  connect(options_, &QPushButton::clicked, this, &NounQuiz::Options);
+  connect(cancel_, &QPushButton::clicked, this, &NounQuiz::Cancel);
+
+  drill_.Ask();
+  ShowQuestion(true);
+}
+
+NounQuiz::~NounQuiz() { exercise_.session().feedback().Unregister(*this); }
+
+void NounQuiz::BuildControls() {
+  QFrame& panel = this->panel();
+
+  form_ = MakeLabel(panel, "NounQuizForm", QRect(kMargin, 10, kInner, 36));
+  form_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  QFont form_font = form_->font();
+  form_font.setPointSize(12);
+  form_font.setBold(true);
+  form_->setFont(form_font);
+  Colour(*form_, DarkBlue(), Qt::white);
+  form_->setAccessibleName("form to identify");
+
+  info_ = MakeLabel(panel, "NounQuizInfo", QRect(kMargin, 52, kInner, 22));
+  Colour(*info_, LightGrey(), QColor(0, 0, 255));
+  info_->setAccessibleName("gloss line");
+
+  decl_list_ = new QComboBox(&panel);
+  decl_list_->setObjectName("DeclList");
+  decl_list_->setGeometry(kMargin, 80, kInner, 26);
+  decl_list_->setAccessibleName("declension");
+
+  const int frame_width = (kInner - 12) / 2;
+  singular_ = new QGroupBox(&panel);
+  singular_->setObjectName("NumberFrame");
+  singular_->setGeometry(kMargin, 112, frame_width, 150);
+  plural_ = new QGroupBox(&panel);
+  plural_->setObjectName("Frame2");
+  plural_->setGeometry(kWidth - kMargin - frame_width, 112, frame_width, 150);
+  for (int slot = 0; slot < paradigm::kCaseSlots; ++slot) {
+    const bool plural = slot >= 5;
+    QGroupBox* frame = plural ? plural_ : singular_;
+    auto* check = new QCheckBox(frame);
+    check->setObjectName(kCheckNames[slot]);
+    check->setGeometry(12, 24 + (slot % 5) * 24, frame_width - 20, 22);
+    check->setAccessibleName(
+        QString("%1 %2").arg(kCaseWords[slot % 5], plural ? "plural" : "singular"));
+    // A 3-D check box: black on light grey.
+    Colour(*check, LightGrey(), Qt::black);
+    checks_[slot] = check;
+  }
+  for (QGroupBox* frame : {singular_, plural_}) Colour(*frame, DarkGrey(), Qt::white);
+
+  right_answer_ = MakeLabel(panel, "NounRightAnswer", QRect(kMargin, 268, kInner, 50));
+  right_answer_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  right_answer_->setWordWrap(true);
+  right_answer_->setFont(SerifFont(11, true, true));
+  Colour(*right_answer_, DarkGrey(), QColor(255, 255, 0));
+  right_answer_->setAccessibleName("identification");
+
+  question_ = MakeLabel(panel, "NQQuestion", QRect(kMargin, 326, 44, 44));
+  StyleQuestionLabel(*question_);
+  // Its access key (Alt+?) reaches the label itself.
+  question_->setBuddy(question_);
+  question_->setAccessibleName("show the identification");
+  question_->installEventFilter(this);
+
+  const int button_left = kMargin + 44 + 8;
+  const int button_width = (kWidth - kMargin - button_left - 3 * 6) / 4;
+  const auto button_at = [&](int i) {
+    return QRect(button_left + i * (button_width + 6), 330, button_width, 32);
+  };
+  ok_ = MakeButton("NQOK", button_at(0));
+  skip_ = MakeButton("NQSkip", button_at(1));
+  options_ = MakeButton("NQOptions", button_at(2));
+  cancel_ = MakeButton("NQCancel", button_at(3));
+  ok_->setDefault(true);
+
+  score_ = new QLabel(&panel);
+  score_->setObjectName("NQScore");
+  score_->setGeometry(kMargin, 372, kInner, 20);
+  score_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  ColourText(*score_, QColor(255, 255, 0));
+  QFont score_font = score_->font();
+  score_font.setBold(true);
+  score_->setFont(score_font);
+  score_->setAccessibleName("score");
+}
+
+void NounQuiz::ShowQuestion(bool fresh) {
+  if (fresh) {
+    decl_list_->setCurrentIndex(0);
+    for (QCheckBox* check : checks_) check->setChecked(false);
+  }
+  form_->setText(ui::ToQt(drill_.form()));
+  info_->setText(ui::ToQt(drill_.gloss_line()));
+  SetIdentificationShown(false);
+}
+
+void NounQuiz::SetIdentificationShown(bool shown) {
+  right_answer_->setText(shown ? ui::ToQt(drill_.identification()) : QString());
+  // The answer stands as judged while its identification is on show.
+  for (QWidget* control : {static_cast<QWidget*>(singular_), static_cast<QWidget*>(plural_),
+                           static_cast<QWidget*>(decl_list_)}) {
+    control->setEnabled(!shown);
+  }
+  if (shown) right_answer_->repaint();
+}
+
+NounQuizSlotFlags NounQuiz::Ticked() const {
+  NounQuizSlotFlags ticked{};
+  for (int slot = 0; slot < paradigm::kCaseSlots; ++slot) ticked[slot] = checks_[slot]->isChecked();
+  return ticked;
+}
+
+void NounQuiz::Enter() {
+  if (drill_.state() == DrillState::kDone) {
+    drill_.Ask();
+    ShowQuestion(true);
+  }
+  Session::ShowWindow(*this);
+}
+
+void NounQuiz::Judge() {
+  const int entry = decl_list_->currentIndex();
+  if (entry < 0) return;
+  const Verdict verdict = drill_.Judge(Ticked(), static_cast<NounQuizDeclension>(entry));
+  if (verdict == Verdict::kNone) return;
+  SetIdentificationShown(true);
+  Session& session = exercise_.session();
+  session.SetExerciseKind(ExerciseKind::NounQuiz);
+  // The quiz registers when it is made, so its verdicts are always served.
+  if (verdict == Verdict::kRight) {
+    session.feedback().ShowRight();
+  } else {
+    session.feedback().ShowWrong();
+  }
+}
+
+bool NounQuiz::PauseFor(std::uint64_t item) {
+  const QPointer<NounQuiz> self = this;
+  ui::WaitDelay(exercise_.session().state().settings);
+  return self && drill_.asked_item() == item;
+}
+
+void NounQuiz::ShowIdentification() {
+  if (!drill_.BeginShowAnswer()) return;
+  SetIdentificationShown(true);
+  if (!PauseFor(drill_.asked_item())) return;
+  drill_.EndShowAnswer();
+  SetIdentificationShown(false);
+}
+
+void NounQuiz::Skip() {
+  if (!drill_.BeginSkip()) return;
+  SetIdentificationShown(true);
+  if (!PauseFor(drill_.asked_item())) return;
+  drill_.AfterSkip();
+  // The ticks stay for the next question.
+  ShowQuestion(false);
+  repaint();
+}
+
+void NounQuiz::Options() {
+  if (drill_.state() != DrillState::kAsking) return;
+  hide();
+  Session::ShowWindow(exercise_.LoadInclude());
+}
+
+void NounQuiz::BackFromOptions() {
+  if (drill_.state() == DrillState::kAsking &&
+      !drill_.inclusion().Includes(NounQuizDeclensionOf(drill_.noun_class()))) {
+    drill_.Ask();
+    ShowQuestion(true);
+  }
+  Session::ShowWindow(*this);
+}
+
+void NounQuiz::Cancel() {
+  // A pause still running for this question finds it gone and does nothing.
+  drill_.Quit();
+  hide();
+  exercise_.session().ShowMainWindow();
+}
+
+QLabel* NounQuiz::ScoreLabel() { return score_; }
+
+std::uint64_t NounQuiz::AskedItem() const { return drill_.asked_item(); }
+
+void NounQuiz::AfterRightPause() {
+  drill_.AfterRight();
+  ShowQuestion(true);
+}
+
+void NounQuiz::AfterWrongPause() {
+  drill_.AfterWrong();
+  SetIdentificationShown(false);
+}
+
+void NounQuiz::showEvent(QShowEvent* event) {
+  SetCaptions(kNounQuizCaptions);
+  score_->setText(ui::ToQt(ScoreText(exercise_.session().score().ScorePercent)));
+  DesignedWindow::showEvent(event);
+}
+
+// The student's close (the title bar) is Cancel. A close the program asks for, as it
+// ends, only hides the quiz.
+void NounQuiz::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (event->spontaneous()) {
+    Cancel();
+  } else {
+    drill_.Quit();
+  }
+}
+
+void NounQuiz::reject() { Cancel(); }
+
+bool NounQuiz::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == question_ &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Shortcut)) {
+    QMetaObject::invokeMethod(this, &NounQuiz::ShowIdentification, Qt::QueuedConnection);
+    return true;
+  }
+  return DesignedWindow::eventFilter(watched, event);
+}
+
+}  // namespace verbarium::drills

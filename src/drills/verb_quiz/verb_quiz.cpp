@@ -1,0 +1,176 @@
+#include "drills/verb_quiz/verb_quiz.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/random.h"
+#include "drills/verb_quiz/verb_quiz_texts.h"
+
+namespace verbarium::drills {
+
+namespace {
+
+// The flags of tense positions are looked up by (slot − 1) div 6; slot 0 (no form)
+// thus looks at position 0, as the drawn slot 0 is then rejected by its empty cell.
+int TensePositionOfSlot(int slot) { return (slot - 1) / paradigm::kPersonCount; }
+
+int DrawSlot(int conjugation, base::Random& random) {
+  switch (conjugation) {
+    case paradigm::kEsse:
+      return random.DrawPosition(LastQuizSlot(paradigm::kEsse));
+    case paradigm::kVelle:
+      return random.DrawPosition(LastQuizSlot(paradigm::kVelle));
+    default: {
+      // Rounded to nearest, halves to even (the default rounding mode).
+      const double slot = std::nearbyint(random.Next() * 126.0);
+      return static_cast<int>(std::clamp(slot, 0.0, 126.0));
+    }
+  }
+}
+
+bool TenseOfSlotIncluded(const QuizInclusion& inclusion, int slot) {
+  const int position = TensePositionOfSlot(slot);
+  return position >= 0 && position < kQuizTenses && base::IsOn(inclusion.IncludedTenses[position]);
+}
+
+bool Shows(const paradigm::ConjugationTables& tables, int conjugation, int slot) {
+  return slot >= 1 && slot <= LastQuizSlot(conjugation) &&
+         !tables.VerbForms[conjugation][slot].empty() &&
+         !tables.ConjInfinitive[conjugation].empty();
+}
+
+std::optional<QuizQuestion> FirstDrawable(const paradigm::ConjugationTables& tables,
+                                          const QuizInclusion& inclusion) {
+  for (int conjugation = 1; conjugation <= kQuizConjugations; ++conjugation) {
+    if (!ConjugationDrawable(inclusion, conjugation)) continue;
+    for (int slot = 1; slot <= LastQuizSlot(conjugation); ++slot) {
+      if (TenseOfSlotIncluded(inclusion, slot) && Shows(tables, conjugation, slot)) {
+        return QuizQuestion{conjugation, slot};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QuizQuestion> DrawQuizSlot(const paradigm::ConjugationTables& tables,
+                                         const QuizInclusion& inclusion, base::Random& random) {
+  if (!HoldsAnyForm(inclusion)) return std::nullopt;
+  for (int round = 0; round < kMaxRedraws; ++round) {
+    int conjugation = 0;
+    // A conjugation without a form in any included tense would keep the slot draw
+    // going for ever (velle with only passive tenses): it is drawn again instead.
+    for (int i = 0; i < kMaxRedraws && !ConjugationDrawable(inclusion, conjugation); ++i) {
+      conjugation = random.DrawPosition(kQuizConjugations);
+    }
+    if (!ConjugationDrawable(inclusion, conjugation)) break;
+    int slot = DrawSlot(conjugation, random);
+    for (int i = 0; i < kMaxRedraws && !TenseOfSlotIncluded(inclusion, slot); ++i) {
+      slot = DrawSlot(conjugation, random);
+    }
+    if (!TenseOfSlotIncluded(inclusion, slot)) break;
+    if (Shows(tables, conjugation, slot)) return QuizQuestion{conjugation, slot};
+  }
+  return FirstDrawable(tables, inclusion);
+}
+
+bool IsRightQuizAnswer(const paradigm::ConjugationTables& tables, const QuizQuestion& question,
+                       const QuizAnswer& answer) {
+  if (answer.conjugation_position + 1 != question.conjugation) return false;
+  if (answer.person < 1 || answer.person > 3) return false;
+  const int tense = answer.tense_position + 1;
+  if (tense < 1 || tense > LastQuizTense(question.conjugation)) return false;
+  const int slot = paradigm::VerbSlot(tense, answer.plural ? answer.person + 3 : answer.person);
+  const std::string& shown = tables.VerbForms[question.conjugation][question.slot];
+  return !shown.empty() && tables.VerbForms[question.conjugation][slot] == shown;
+}
+
+std::vector<int> QuizReadings(const paradigm::ConjugationTables& tables,
+                              const QuizQuestion& question) {
+  std::vector<int> readings = {question.slot};
+  const auto& column = tables.VerbForms[question.conjugation];
+  const std::string& shown = column[question.slot];
+  if (shown.empty()) return readings;
+  for (int slot = 1; slot <= LastQuizSlot(question.conjugation); ++slot) {
+    if (slot != question.slot && column[slot] == shown) readings.push_back(slot);
+  }
+  return readings;
+}
+
+VerbQuiz::VerbQuiz(QuizInclusion& inclusion, BuildTables build, base::Random& random)
+    : build_(std::move(build)),
+      random_(random),
+      tables_(std::make_unique<paradigm::ConjugationTables>()) {
+  PrepareQuizInclusion(inclusion);
+  drawn_from_ = inclusion;
+}
+
+std::vector<QuizListEntry> VerbQuiz::ConjugationList(base::Language language) const {
+  return QuizConjListEntries(drawn_from_, language);
+}
+
+std::vector<QuizListEntry> VerbQuiz::TenseList(base::Language language) const {
+  return QuizTenseListEntries(drawn_from_, language);
+}
+
+bool VerbQuiz::DrawQuizQuestion() {
+  if (build_) build_(*tables_);
+  question_ = DrawQuizSlot(*tables_, drawn_from_, random_);
+  return question_.has_value();
+}
+
+const std::string& VerbQuiz::QuizItem() const {
+  static const std::string kNone;
+  return question_ ? tables_->VerbForms[question_->conjugation][question_->slot] : kNone;
+}
+
+const std::string& VerbQuiz::QuizBaseForm() const {
+  static const std::string kNone;
+  return question_ ? tables_->ConjInfinitive[question_->conjugation] : kNone;
+}
+
+Verdict VerbQuiz::CheckQuizAnswer(const QuizAnswer& answer) {
+  if (state_ != DrillState::kAsking || !question_) return Verdict::kNone;
+  state_ = DrillState::kJudging;
+  if (!IsRightQuizAnswer(*tables_, *question_, answer)) return Verdict::kWrong;
+  DrawQuizQuestion();
+  return Verdict::kRight;
+}
+
+void VerbQuiz::AfterVerdict() {
+  if (state_ == DrillState::kJudging) state_ = DrillState::kAsking;
+}
+
+bool VerbQuiz::Skip() {
+  if (state_ == DrillState::kShowing || state_ == DrillState::kDone) return false;
+  DrawQuizQuestion();
+  return true;
+}
+
+bool VerbQuiz::BeginShowAnswer() {
+  if (state_ != DrillState::kAsking || !question_) return false;
+  state_ = DrillState::kShowing;
+  return true;
+}
+
+void VerbQuiz::EndShowAnswer() {
+  if (state_ == DrillState::kShowing) state_ = DrillState::kAsking;
+}
+
+std::string VerbQuiz::CorrectAnswerText(base::Language language) const {
+  if (!question_) return {};
+  std::string text;
+  for (int slot : QuizReadings(*tables_, *question_)) {
+    if (!text.empty()) text += '\n';
+    text += drills::CorrectAnswerText(language, question_->conjugation, slot);
+  }
+  return text;
+}
+
+void VerbQuiz::Quit() {
+  state_ = DrillState::kDone;
+  ++asked_item_;
+}
+
+}  // namespace verbarium::drills

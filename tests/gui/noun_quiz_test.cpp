@@ -1,0 +1,439 @@
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpontaneKeyEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "app/exercises.h"
+#include "app/main_menu.h"
+#include "base/app_state.h"
+#include "base/random.h"
+#include "drills/feedback.h"
+#include "drills/noun_quiz/noun_quiz_exercise.h"
+#include "drills/noun_quiz/noun_quiz_include.h"
+#include "drills/noun_quiz/noun_quiz_window.h"
+#include "drills/score.h"
+#include "drills/session.h"
+#include "shell_test_folder.h"
+#include "ui/window_layout.h"
+
+using verbarium::base::AppState;
+using verbarium::base::NounEntry;
+using verbarium::base::ScriptedRandom;
+using namespace verbarium::drills;
+
+namespace {
+
+void AddNoun(AppState& state, int noun_class, NounEntry noun) {
+  auto& lexicon = state.lexicon;
+  lexicon.Nouns[noun_class][++lexicon.NounCount[noun_class]] = std::move(noun);
+}
+
+// One noun per lexicon class, stems as read with vowel length hidden (the quiz marks the
+// endings all the same).
+void FillLexicon(AppState& state) {
+  AddNoun(state, 1, {"f", "puell", "", "girl", "niña", "fille", "Mädchen"});
+  AddNoun(state, 2, {"m", "hort", "", "garden", "jardín", "jardin", "Garten"});
+  AddNoun(state, 3, {"m", "ag", "", "field", "campo", "champ", "Acker"});
+  AddNoun(state, 4, {"n", "don", "", "gift", "regalo", "cadeau", "Geschenk"});
+  AddNoun(state, 8, {"m", "sermo", "sermon", "speech", "discurso", "discours", "Rede"});
+  AddNoun(state, 9, {"n", "corpus", "", "body", "cuerpo", "corps", "Körper"});
+  AddNoun(state, 6, {"n", "corn", "", "horn", "cuerno", "corne", "Horn"});
+  AddNoun(state, 7, {"f", "r", "", "thing", "cosa", "chose", "Sache"});
+}
+
+struct World {
+  World() : state(folder.path().toStdString(), std::make_unique<ScriptedRandom>()) {
+    state.settings.DelayFactor = 0;
+    state.settings.WindowMode = 0;
+    state.settings.ShowVowelLength = verbarium::base::kOff;
+    FillLexicon(state);
+    main_window.setObjectName("MainMenu");
+    main_window.show();
+    services = std::make_unique<Session>(state, &main_window);
+    exercise = std::make_unique<NounQuizExercise>(*services);
+  }
+  ~World() {
+    exercise.reset();
+    services.reset();
+  }
+
+  ScriptedRandom& random() { return static_cast<ScriptedRandom&>(*state.random); }
+  // The next question: its class and slot, then the builder's nouns (each class's first).
+  void Script(int noun_class, int slot) {
+    random().Push(ScriptedRandom::For(noun_class - 1, kNounQuizClasses));
+    random().Push(ScriptedRandom::For(slot, kNounQuizSlots));
+    for (int c = 0; c < 9; ++c) random().Push(0.0);
+  }
+  // The main window's command, with `noun_class` and `slot` asked first.
+  NounQuiz& Open(int noun_class, int slot) {
+    Script(noun_class, slot);
+    services->Open(*exercise);
+    return *exercise->quiz();
+  }
+  NounQuiz& quiz() { return *exercise->quiz(); }
+  Score& score() { return services->score(); }
+  bool Settled() { return !services->feedback().IsServing(); }
+
+  QTemporaryDir folder;
+  AppState state;
+  QWidget main_window;
+  std::unique_ptr<Session> services;
+  std::unique_ptr<NounQuizExercise> exercise;
+};
+
+// On the box itself: a click beside a short caption misses it.
+void Click(QCheckBox& check) {
+  QTest::mouseClick(&check, Qt::LeftButton, {}, QPoint(6, check.height() / 2));
+}
+
+void Tick(NounQuiz& quiz, std::initializer_list<int> case_slots) {
+  for (int slot : case_slots) Click(quiz.CaseCheck(slot));
+}
+
+std::vector<int> Ticked(NounQuiz& quiz) {
+  std::vector<int> ticked;
+  for (int slot = 0; slot < 10; ++slot) {
+    if (quiz.CaseCheck(slot).isChecked()) ticked.push_back(slot);
+  }
+  return ticked;
+}
+
+QPushButton* Button(QWidget& window, const char* name) {
+  return window.findChild<QPushButton*>(name);
+}
+
+QString ScoreShown(NounQuiz& quiz) { return quiz.findChild<QLabel*>("NQScore")->text(); }
+
+}  // namespace
+
+class NounQuizTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // A verdict no exercise serves is a programming error; here it fails the test.
+  void initTestCase() { QTest::failOnWarning(QRegularExpression("unserved")); }
+  void ShowsTheDesignedWindow();
+  void MaximizedThePanelSitsByItsDivisor();
+  void ARightAnswerScoresAndAsksTheNextQuestion();
+  void AWrongAnswerKeepsTheQuestionAndTheTicks();
+  void QuestionMarkAndSkipShowTheIdentificationWithoutAScore();
+  void OptionsNarrowTheDraw();
+  void CancelGoesBackToTheMainWindow_data();
+  void CancelGoesBackToTheMainWindow();
+  void CancelDuringThePauseOfAVerdict();
+  void OpenedFromTheMainWindowsFileMenu();
+};
+
+void NounQuizTest::ShowsTheDesignedWindow() {
+  World world;
+  world.state.settings.InterfaceLanguage = "German";
+  NounQuiz& quiz = world.Open(1, 1);
+  QVERIFY(QTest::qWaitForWindowExposed(&quiz));
+  QVERIFY(!world.main_window.isVisible());
+  QCOMPARE(quiz.windowTitle(), QString("Noun Quiz"));
+  QCOMPARE(quiz.size(), QSize(364, 416));  // the panel, and a twentieth more below it
+  QCOMPARE(quiz.panel().objectName(), QString("NTBigFrame"));
+  QCOMPARE(quiz.panel().size(), QSize(364, 396));
+  QCOMPARE(quiz.NounQuizForm().text(), QString("puellae"));
+  QCOMPARE(quiz.NounQuizInfo().text(), QString("puella  (f) = Mädchen"));
+  QCOMPARE(quiz.NounRightAnswer().text(), QString());
+  QStringList entries;
+  for (int i = 0; i < quiz.DeclList().count(); ++i) entries << quiz.DeclList().itemText(i);
+  QCOMPARE(entries,
+           QStringList({"First Declension", "Second Declension", "Third Declension",
+                        "Third i-stem Declension", "Fourth Declension", "Fifth Declension"}));
+  QCOMPARE(quiz.DeclList().currentIndex(), 0);
+  QCOMPARE(quiz.findChild<QGroupBox*>("NumberFrame")->title(), QString("Singular"));
+  QCOMPARE(quiz.findChild<QGroupBox*>("Frame2")->title(), QString("Plural"));
+  QCOMPARE(quiz.CaseCheck(3).objectName(), QString("AccusativeSingCheck"));
+  QCOMPARE(quiz.CaseCheck(3).text(), QString("Accusative"));
+  QCOMPARE(quiz.CaseCheck(3).accessibleName(), QString("accusative singular"));
+  QCOMPARE(quiz.CaseCheck(9).objectName(), QString("AblativePluralCheck"));
+  QCOMPARE(quiz.CaseCheck(9).text(), QString("Ablative"));
+  QCOMPARE(quiz.CaseCheck(9).accessibleName(), QString("ablative plural"));
+  QStringList buttons;
+  for (const char* name : {"NQOK", "NQSkip", "NQOptions", "NQCancel"}) {
+    buttons << Button(quiz, name)->text();
+  }
+  QCOMPARE(buttons, QStringList({"&Ok", "&Skip", "O&ptions", "&Cancel"}));
+  QCOMPARE(quiz.findChild<QLabel*>("NQQuestion")->text(), QString(" &?"));
+  QCOMPARE(ScoreShown(quiz), QString(" 0% "));
+  // Whatever the student ticks or picks, nothing is given away before a verdict.
+  Tick(quiz, {0, 4});
+  quiz.DeclList().setCurrentIndex(3);
+  QCOMPARE(quiz.NounRightAnswer().text(), QString());
+  QCOMPARE(quiz.NounQuizForm().text(), QString("puellae"));
+}
+
+void NounQuizTest::MaximizedThePanelSitsByItsDivisor() {
+  World world;
+  world.state.settings.WindowMode = 2;
+  NounQuiz& quiz = world.Open(1, 1);
+  QVERIFY(QTest::qWaitForWindowExposed(&quiz));
+  QTRY_VERIFY(quiz.isMaximized());
+  QTRY_VERIFY(quiz.size() != QSize(364, 416));
+  const QSize screen = quiz.screen()->geometry().size();
+  const QPoint wanted = verbarium::ui::MaximizedPanelPosition(screen, quiz.panel().size(), 1.75);
+  QCOMPARE(quiz.panel().pos(),
+           verbarium::ui::KeepPanelInside(wanted, quiz.size(), quiz.panel().size()));
+  QCOMPARE(quiz.panel().lineWidth(), 3);
+  QCOMPARE(quiz.panel().midLineWidth(), 5);
+}
+
+void NounQuizTest::ARightAnswerScoresAndAsksTheNextQuestion() {
+  World world;
+  NounQuiz& quiz = world.Open(1, 1);
+  QCOMPARE(quiz.NounQuizInfo().text(), QString("puella  (f) = girl"));
+  Tick(quiz, {1, 2, 5});
+  world.Script(8, 5);
+  QTest::mouseClick(Button(quiz, "NQOK"), Qt::LeftButton);
+  // The verdict brings the identification.
+  QCOMPARE(quiz.NounRightAnswer().text(),
+           QString("First Declension:singular Genitive Dative Plural Nominative"));
+  QVERIFY(world.services->feedback().IsServing());
+  QTRY_VERIFY(world.Settled());
+  QCOMPARE(world.score().AnsweredCount, 1);
+  QCOMPARE(world.score().RightCount, 1);
+  QCOMPARE(ScoreShown(quiz), QString(" 100% "));
+  // The next question, the boxes cleared and the first declension selected.
+  QCOMPARE(quiz.NounQuizForm().text(), QString("sermone:s"));
+  QCOMPARE(quiz.NounQuizInfo().text(), QString("sermo (m) = speech"));
+  QCOMPARE(quiz.NounRightAnswer().text(), QString());
+  QCOMPARE(Ticked(quiz), std::vector<int>());
+  QCOMPARE(quiz.DeclList().currentIndex(), 0);
+  Tick(quiz, {5, 8});
+  quiz.DeclList().setCurrentIndex(2);
+  world.Script(5, 0);
+  QTest::mouseClick(Button(quiz, "NQOK"), Qt::LeftButton);
+  QCOMPARE(quiz.NounRightAnswer().text(),
+           QString("Third Declension: Plural Nominative Accusative"));
+  QTRY_VERIFY(world.Settled());
+  QCOMPARE(world.score().RightCount, 2);
+  // Vowel length hidden, and still the quiz marks it.
+  QCOMPARE(quiz.NounQuizForm().text(), QString("fru:ctus"));
+}
+
+void NounQuizTest::AWrongAnswerKeepsTheQuestionAndTheTicks() {
+  World world;
+  NounQuiz& quiz = world.Open(1, 1);
+  // One case short.
+  Tick(quiz, {1, 2});
+  QCOMPARE(Ticked(quiz), std::vector<int>({1, 2}));
+  QTest::mouseClick(Button(quiz, "NQOK"), Qt::LeftButton);
+  QCOMPARE(quiz.NounRightAnswer().text(),
+           QString("First Declension:singular Genitive Dative Plural Nominative"));
+  QVERIFY(world.services->feedback().IsServing());
+  QVERIFY(!quiz.CaseCheck(5).isEnabled());  // the judged answer stands during the pause
+  QTRY_VERIFY(world.Settled());
+  QCOMPARE(ScoreShown(quiz), QString(" 0% "));
+  QCOMPARE(quiz.NounQuizForm().text(), QString("puellae"));
+  QCOMPARE(quiz.NounRightAnswer().text(), QString());
+  QCOMPARE(Ticked(quiz), std::vector<int>({1, 2}));
+  QVERIFY(quiz.CaseCheck(5).isEnabled());
+  // The right cases, the wrong declension.
+  Tick(quiz, {5});
+  quiz.DeclList().setCurrentIndex(1);
+  QTest::mouseClick(Button(quiz, "NQOK"), Qt::LeftButton);
+  QTRY_VERIFY(world.Settled());
+  QCOMPARE(world.score().AnsweredCount, 2);
+  QCOMPARE(world.score().RightCount, 0);
+  QCOMPARE(Ticked(quiz), std::vector<int>({1, 2, 5}));
+  QCOMPARE(quiz.DeclList().currentIndex(), 1);
+  // Both right at last.
+  quiz.DeclList().setCurrentIndex(0);
+  world.Script(7, 0);
+  QTest::mouseClick(Button(quiz, "NQOK"), Qt::LeftButton);
+  QTRY_VERIFY(world.Settled());
+  QCOMPARE(ScoreShown(quiz), QString(" 33% "));
+  QCOMPARE(quiz.NounQuizForm().text(), QString("re:s"));
+}
+
+void NounQuizTest::QuestionMarkAndSkipShowTheIdentificationWithoutAScore() {
+  World world;
+  world.state.settings.DelayFactor = 1;
+  NounQuiz& quiz = world.Open(5, 1);
+  const QString identification("Fourth Declension:singular Genitive Plural Nominative Accusative");
+  // What the window shows during the pause, and whether OK then gives a verdict.
+  QString shown;
+  bool verdict = false;
+  const auto look_during_the_pause = [&] {
+    QTimer::singleShot(300, &quiz, [&] {
+      shown = quiz.NounRightAnswer().text();
+      QTest::mouseClick(Button(quiz, "NQOK"), Qt::LeftButton);
+      verdict = world.services->feedback().IsServing();
+    });
+  };
+
+  look_during_the_pause();
+  QTest::mouseClick(quiz.findChild<QLabel*>("NQQuestion"), Qt::LeftButton);
+  QTRY_COMPARE_WITH_TIMEOUT(shown, identification, 3000);
+  QTRY_COMPARE(quiz.NounRightAnswer().text(), QString());
+  QVERIFY(!verdict);
+  QCOMPARE(quiz.NounQuizForm().text(), QString("fru:ctu:s"));
+
+  Tick(quiz, {0});
+  world.Script(6, 3);
+  shown.clear();
+  look_during_the_pause();
+  QTest::mouseClick(Button(quiz, "NQSkip"), Qt::LeftButton);  // returns after the pause
+  QCOMPARE(shown, identification);
+  QVERIFY(!verdict);
+  QCOMPARE(quiz.NounQuizForm().text(), QString("cornu:"));
+  QCOMPARE(quiz.NounRightAnswer().text(), QString());
+  QCOMPARE(Ticked(quiz), std::vector<int>({0}));  // Skip keeps the ticks
+  QCOMPARE(world.score().AnsweredCount, 0);
+  QCOMPARE(ScoreShown(quiz), QString(" 0% "));
+}
+
+void NounQuizTest::OptionsNarrowTheDraw() {
+  World world;
+  NounQuiz& quiz = world.Open(1, 0);
+  QTest::mouseClick(Button(quiz, "NQOptions"), Qt::LeftButton);
+  QVERIFY(!quiz.isVisible());
+  NounQuizInclude* include = world.exercise->include();
+  QVERIFY(include != nullptr && include->isVisible());
+  QCOMPARE(include->windowTitle(), QString("Noun Quiz Options"));
+  QStringList captions;
+  for (int i = 0; i < 5; ++i) {
+    QVERIFY(include->IncludeCheck(i).isChecked());
+    captions << include->IncludeCheck(i).text();
+  }
+  QCOMPARE(captions, QStringList({"First Declension", "Second Declension", "Third Declension",
+                                  "Fourth Declension", "Fifth Declension"}));
+  for (int i = 0; i < 4; ++i) Click(include->IncludeCheck(i));
+  // The last one stays.
+  Click(include->IncludeCheck(4));
+  QVERIFY(include->IncludeCheck(4).isChecked());
+
+  // The asked first-declension form gives way to one of the fifth.
+  Tick(quiz, {0});
+  world.random().Push(0.0);
+  world.random().Push(ScriptedRandom::For(1, kNounQuizSlots));
+  for (int c = 0; c < 9; ++c) world.random().Push(0.0);
+  QTest::mouseClick(Button(*include, "NQIncludeOK"), Qt::LeftButton);
+  QVERIFY(!include->isVisible());
+  QVERIFY(quiz.isVisible());
+  QCOMPARE(quiz.NounQuizForm().text(), QString("re:i:"));
+  QCOMPARE(Ticked(quiz), std::vector<int>());
+  // Every further draw lands in the fifth declension, whatever u is.
+  for (double u : {0.0, 0.3, 0.99}) {
+    world.random().Push(u);
+    world.random().Push(ScriptedRandom::For(0, kNounQuizSlots));
+    for (int c = 0; c < 9; ++c) world.random().Push(0.0);
+    QTest::mouseClick(Button(quiz, "NQSkip"), Qt::LeftButton);
+    QCOMPARE(quiz.NounQuizForm().text(), QString("re:s"));
+  }
+  // The choice holds when the options come again.
+  QTest::mouseClick(Button(quiz, "NQOptions"), Qt::LeftButton);
+  QVERIFY(!include->IncludeCheck(0).isChecked());
+  QVERIFY(include->IncludeCheck(4).isChecked());
+  QTest::keyClick(include, Qt::Key_Escape);
+  QVERIFY(quiz.isVisible());
+  QCOMPARE(quiz.NounQuizForm().text(), QString("re:s"));  // still included: the same question
+}
+
+void NounQuizTest::CancelGoesBackToTheMainWindow_data() {
+  QTest::addColumn<int>("how");
+  QTest::newRow("Cancel") << 0;
+  QTest::newRow("Escape") << 1;
+  QTest::newRow("title bar") << 2;
+}
+
+void NounQuizTest::CancelGoesBackToTheMainWindow() {
+  QFETCH(int, how);
+  World world;
+  world.main_window.hide();
+  NounQuiz& quiz = world.Open(1, 4);
+  QVERIFY(QTest::qWaitForWindowExposed(&quiz));
+  QCOMPARE(quiz.NounQuizForm().text(), QString("puella:"));
+  if (how == 0) {
+    QTest::mouseClick(Button(quiz, "NQCancel"), Qt::LeftButton);
+  } else if (how == 1) {
+    QTest::keyClick(&quiz, Qt::Key_Escape);
+  } else {
+    // A close from the title bar, as the window system delivers it.
+    QCloseEvent close;
+    QSpontaneKeyEvent::setSpontaneous(&close);
+    QApplication::instance()->notify(&quiz, &close);
+  }
+  QVERIFY(!quiz.isVisible());
+  QVERIFY(world.main_window.isVisible());
+  // The setting's VowelMark again, for every other window.
+  QCOMPARE(QString::fromStdString(world.state.VowelMark()), QString(""));
+  // The same window again, with a new question.
+  world.Script(4, 0);
+  world.services->Open(*world.exercise);
+  QCOMPARE(world.exercise->quiz(), &quiz);
+  QVERIFY(quiz.isVisible());
+  QCOMPARE(quiz.NounQuizForm().text(), QString("donum"));
+}
+
+void NounQuizTest::CancelDuringThePauseOfAVerdict() {
+  World world;
+  world.state.settings.DelayFactor = 1;
+  NounQuiz& quiz = world.Open(2, 1);
+  Tick(quiz, {1, 5});
+  bool counted = false;
+  QTimer::singleShot(300, &quiz, [&] {
+    counted = world.score().AnsweredCount == 1;
+    QTest::mouseClick(Button(quiz, "NQCancel"), Qt::LeftButton);
+  });
+  world.Script(4, 4);  // the next question, should the pause wrongly ask one
+  QTest::mouseClick(Button(quiz, "NQOK"), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(world.Settled(), 3000);
+  QVERIFY(counted);
+  QVERIFY(world.main_window.isVisible());
+  // The pause found its question gone and asked nothing.
+  QCOMPARE(quiz.NounQuizForm().text(), QString("horti:"));
+  QVERIFY(!quiz.isVisible());
+  // Opened again: the next question, the one scripted at the verdict.
+  world.services->Open(*world.exercise);
+  QCOMPARE(quiz.NounQuizForm().text(), QString("dono:"));
+  QVERIFY(quiz.CaseCheck(0).isEnabled());
+  QCOMPARE(quiz.NounRightAnswer().text(), QString());
+}
+
+void NounQuizTest::OpenedFromTheMainWindowsFileMenu() {
+  verbarium::testing::ShellFolder folder;
+  AppState state(folder.path(), std::make_unique<ScriptedRandom>());
+  Session session(state);
+  verbarium::app::MainMenu menu(state);
+  session.SetMainWindow(menu);
+  menu.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&menu));
+  {
+    verbarium::app::Exercises exercises(session, menu);
+    state.settings.DelayFactor = 0;
+    auto* entry = menu.findChild<QAction*>("FileNounQuiz");
+    QVERIFY(entry->isVisible() && entry->isEnabled());
+    entry->trigger();
+    auto* exercise =
+        dynamic_cast<NounQuizExercise*>(exercises.Of(verbarium::app::Exercise::NounQuiz));
+    QVERIFY(exercise != nullptr && exercise->quiz() != nullptr);
+    NounQuiz& quiz = *exercise->quiz();
+    QVERIFY(quiz.isVisible());
+    QVERIFY(!menu.isVisible());
+    // Every u of 0 draws the first class's nominative singular.
+    QCOMPARE(quiz.NounQuizForm().text(), QString("puella"));
+    Tick(quiz, {0});
+    QTest::mouseClick(Button(quiz, "NQOK"), Qt::LeftButton);
+    QTRY_VERIFY(!session.feedback().IsServing());
+    QCOMPARE(session.score().RightCount, 1);
+    QTest::mouseClick(Button(quiz, "NQCancel"), Qt::LeftButton);
+    QVERIFY(menu.isVisible());
+  }
+}
+
+QTEST_MAIN(NounQuizTest)
+#include "noun_quiz_test.moc"
