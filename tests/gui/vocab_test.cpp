@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -97,6 +98,11 @@ class VocabTest : public QObject {
     QVERIFY(!world.main_window.isVisible());
     QCOMPARE(world.services.exercise_kind(), std::optional(ExerciseKind::Vcabtester));
     QCOMPARE(test->windowTitle(), QString("Vocabulary Test - ll-vcab.lst"));
+    // A normal window: the menu bar along the top, over the strip the panel leaves free.
+    auto* menu_bar = test->findChild<QMenuBar*>("VcabMenuBar");
+    QCOMPARE(menu_bar->parentWidget(), test.data());
+    QCOMPARE(menu_bar->geometry().top(), 0);
+    QVERIFY(menu_bar->geometry().bottom() < test->VcabGuess->mapTo(test, QPoint(0, 0)).y());
     QCOMPARE(Shown(*test), QString("amicus"));
     QCOMPARE(test->vcabetymology->text(), QString("from amo"));
     QCOMPARE(test->VcabGuessLabel->text(), QString("Translate!"));
