@@ -7,6 +7,7 @@
 #include "drills/session.h"
 #include "drills/verb_quiz/verb_quiz_exercise.h"
 #include "editors/manager_exercise.h"
+#include "vocab/vocab_exercise.h"
 
 namespace verbarium::app {
 
@@ -20,9 +21,18 @@ Exercises::Exercises(drills::Session& session, MainMenu& main_menu)
   Add(Exercise::NounQuiz, std::make_unique<drills::NounQuizExercise>(session));
   Add(Exercise::NounManager, editors::MakeNounManagerExercise(session.state()));
   Add(Exercise::VerbManager, editors::MakeVerbManagerExercise(session.state()));
+  Add(Exercise::Vocabulary, std::make_unique<vocab::VocabExercise>(session));
+  Add(Exercise::ListEditor, vocab::ListEditorCommand(*Of(Exercise::Vocabulary)));
+  main_menu_.SetEndGuard([this](const std::function<void()>& resume) {
+    for (const auto& [command, exercise] : exercises_) {
+      if (!exercise->MayEnd(resume)) return false;
+    }
+    return true;
+  });
 }
 
 Exercises::~Exercises() {
+  main_menu_.SetEndGuard({});
   for (auto& [command, exercise] : exercises_) main_menu_.SetExerciseOpener(command, {});
   // The exercises' windows go before the session's feedback windows they registered with.
   exercises_.clear();

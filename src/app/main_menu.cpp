@@ -86,11 +86,6 @@ QMenu* MakeMenu(QWidget* parent, const char* name, const char* caption) {
   return menu;
 }
 
-void HideEntry(QAction* action) {
-  action->setVisible(false);
-  action->setEnabled(false);
-}
-
 // The title's design font is wider than the room beside the picture once the program is
 // called Verbarium: the largest size up to the design's that fits is used.
 QFont TitleFont() {
@@ -244,8 +239,6 @@ void MainMenu::BuildMenus() {
   FileVerbManager = MakeAction(Config, "FileVerbManager", "&Verb Manager");
   FileVcabManager = MakeAction(Config, "FileVcabManager", "Vcab Mana&ger");
   bar->addMenu(Config);
-  HideEntry(Config->menuAction());
-  HideEntry(FileVcabManager);
 
   MainOptions = MakeMenu(bar, "MainOptions", designed("MainOptions").c_str());
   SaveSettings = MakeAction(MainOptions, "SaveSettings", designed("SaveSettings").c_str(), true);
@@ -457,6 +450,7 @@ void MainMenu::resizeEvent(QResizeEvent* event) {
 
 void MainMenu::ExitProgram() {
   if (ending_) return;
+  if (end_guard_ && !end_guard_([this] { ExitProgram(); })) return;
   ending_ = true;
   base::Settings& settings = state_.settings;
   if (!isMinimized()) settings.WindowMode = isMaximized() ? 2 : 0;
@@ -504,6 +498,10 @@ void MainMenu::EndProgram() {
 }
 
 void MainMenu::closeEvent(QCloseEvent* event) {
+  if (!ending_ && end_guard_ && !end_guard_([this] { close(); })) {
+    event->ignore();
+    return;
+  }
   event->accept();
   // Closing the window by any other way than the exit commands ends the program without
   // writing the settings and without the exit sound.

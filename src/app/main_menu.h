@@ -79,6 +79,10 @@ class MainMenu : public QMainWindow {
   // How the program ends, after the exit sequence or when the window is closed; by
   // default the event loop quits. Tests put their own here.
   void SetProgramEnder(std::function<void()> end) { end_program_ = std::move(end); }
+  // Asked before the exit commands or a close end the program: false holds the end back
+  // (an exercise asks about unsaved work first) and `resume` is called to end it later.
+  using EndGuard = std::function<bool(std::function<void()> resume)>;
+  void SetEndGuard(EndGuard guard) { end_guard_ = std::move(guard); }
 
   ui::SoundDevice& sound_device() { return *MMControl1; }
   // The dialogs, once loaded; nullptr before.
@@ -121,6 +125,7 @@ class MainMenu : public QMainWindow {
   base::StartUpReport start_up_report_;
   std::array<std::function<void()>, kExerciseCount> openers_;
   std::function<void()> end_program_;
+  EndGuard end_guard_;
   bool ending_ = false;  // the exit sequence has begun
   bool ended_ = false;
 

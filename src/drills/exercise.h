@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "drills/exercise_kind.h"
@@ -24,6 +25,9 @@ class Exercise {
   virtual Opening opening() const = 0;
   // Shows the exercise's first window (its chooser, or the exercise itself).
   virtual void Open() = 0;
+  // Before the program ends: false holds the end back while the exercise asks about
+  // unsaved work; it calls `resume` once the student has answered.
+  virtual bool MayEnd(const std::function<void()>& /*resume*/) { return true; }
 };
 
 }  // namespace verbarium::drills

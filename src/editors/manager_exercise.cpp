@@ -27,4 +27,13 @@ std::unique_ptr<ManagerExercise> MakeNounManagerExercise(base::AppState& state) 
       state, [](base::AppState& s) -> ManagerWindow* { return new NounHandler(s); });
 }
 
+bool ManagerExercise::MayEnd(const std::function<void()>& resume) {
+  if (!window_ || !window_->Modified()) return true;
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+  window_->Leave(resume);
+  return false;
+}
+
 }  // namespace verbarium::editors

@@ -21,6 +21,8 @@ class ManagerExercise : public drills::Exercise {
 
   Opening opening() const override { return {false, std::nullopt, false}; }
   void Open() override;
+  // Unsaved changes hold the program's end back until the student saves or discards them.
+  bool MayEnd(const std::function<void()>& resume) override;
 
   ManagerWindow* window() const { return window_.data(); }
 

@@ -1,5 +1,8 @@
 #include "editors/manager_window.h"
 
+#include <QApplication>
+#include <QTimer>
+
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -51,28 +54,31 @@ bool ManagerWindow::SaveFile() {
   return true;
 }
 
-void ManagerWindow::Leave() {
+void ManagerWindow::Leave(std::function<void()> then) {
   if (Modified()) {
-    AskSaveOrDiscard();
+    AskSaveOrDiscard(std::move(then));
     return;
   }
   leaving_ = true;
   close();
+  if (then) QTimer::singleShot(0, qApp, std::move(then));
 }
 
-void ManagerWindow::AskSaveOrDiscard() {
+void ManagerWindow::AskSaveOrDiscard(std::function<void()> then) {
   auto* box = new QMessageBox(QMessageBox::Question, windowTitle(),
                               "Save the changes to " + file_name_ + "?",
                               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
   box->setObjectName("SaveOrDiscard");
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setDefaultButton(QMessageBox::Save);
-  connect(box, &QMessageBox::finished, this, [this, box](int) {
+  connect(box, &QMessageBox::finished, this, [this, box, then = std::move(then)](int) {
     const QMessageBox::StandardButton answer = box->standardButton(box->clickedButton());
     if (answer == QMessageBox::Save && !SaveFile()) return;
     if (answer != QMessageBox::Save && answer != QMessageBox::Discard) return;
     leaving_ = true;
     close();
+    // Outside this window's own handler: what follows (the program's exit) may delete it.
+    if (then) QTimer::singleShot(0, qApp, then);
   });
   box->open();
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "editors/lexicon_file.h"
@@ -28,8 +29,9 @@ class ManagerWindow : public ui::DesignedWindow {
   // Saves through the checks; a refusal is shown and taken to its field. On success the
   // program's lexicon is read again so that the drills use the saved words.
   bool SaveFile();
-  // Leaves the window, asking first about unsaved changes.
-  void Leave();
+  // Leaves the window, asking first about unsaved changes. `then` runs once the window has
+  // been left (after a save or a discard), not when the student stays.
+  void Leave(std::function<void()> then = {});
 
  protected:
   ManagerWindow(const ui::WindowDesign& design, base::AppState& state, QWidget* parent,
@@ -53,7 +55,7 @@ class ManagerWindow : public ui::DesignedWindow {
   void reject() override;
 
  private:
-  void AskSaveOrDiscard();
+  void AskSaveOrDiscard(std::function<void()> then = {});
 
   std::filesystem::path path_;
   QString file_name_;

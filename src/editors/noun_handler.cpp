@@ -121,7 +121,7 @@ NounHandler::NounHandler(base::AppState& state, QWidget* parent)
   connect(NHAdd, &QPushButton::clicked, this, &NounHandler::AddNoun);
   connect(NHDelete, &QPushButton::clicked, this, &NounHandler::DeleteNoun);
   connect(NHSave, &QPushButton::clicked, this, [this] { SaveFile(); });
-  connect(NHCancel, &QPushButton::clicked, this, &NounHandler::Leave);
+  connect(NHCancel, &QPushButton::clicked, this, [this] { Leave(); });
 
   std::optional<base::ReadFailure> failure;
   nouns_ = NounFile::Load(path(), &failure);

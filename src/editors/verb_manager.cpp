@@ -103,7 +103,7 @@ VerbManager::VerbManager(base::AppState& state, QWidget* parent)
   connect(VerbManagerAdd, &QPushButton::clicked, this, &VerbManager::AddVerb);
   connect(VerbManagerDelete, &QPushButton::clicked, this, &VerbManager::DeleteVerb);
   connect(VerbManagerSave, &QPushButton::clicked, this, [this] { SaveFile(); });
-  connect(VerbMangerCancel, &QPushButton::clicked, this, &VerbManager::Leave);
+  connect(VerbMangerCancel, &QPushButton::clicked, this, [this] { Leave(); });
   connect(VMOK, &QPushButton::clicked, this, &VerbManager::Confirm);
 
   std::optional<base::ReadFailure> failure;

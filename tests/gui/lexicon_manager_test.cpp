@@ -426,6 +426,41 @@ class LexiconManagerTest : public QObject {
     delete window.data();
   }
 
+  // The program's Exit waits for the student's answer about unsaved changes: Cancel keeps
+  // the program and the changes, Save writes them and then the program ends.
+  void exitAsksAboutUnsavedChangesFirst() {
+    Folder f;
+    const std::string before = f.folder.Read("verbs.cfg");
+    verbarium::drills::Session session(*f.state);
+    verbarium::app::MainMenu menu(*f.state);
+    session.SetMainWindow(menu);
+    int ended = 0;
+    menu.SetProgramEnder([&] { ++ended; });
+    verbarium::app::Exercises exercises(session, menu);
+    menu.show();
+    menu.findChild<QAction*>("FileVerbManager")->trigger();
+    VerbManager* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* manager = qobject_cast<VerbManager*>(w); manager && manager->isVisible()) {
+        window = manager;
+      }
+    }
+    QVERIFY(window != nullptr);
+    Type(window->VerbManagerEnglishForms[0], "adore");
+
+    QTest::mouseClick(menu.findChild<QPushButton*>("ExitButton"), Qt::LeftButton);
+    QCOMPARE(ended, 0);
+    Answer(Message(*window, "SaveOrDiscard"), QMessageBox::Cancel);
+    QTest::qWait(20);
+    QCOMPARE(ended, 0);
+    QVERIFY(window->isVisible());
+
+    QTest::mouseClick(menu.findChild<QPushButton*>("ExitButton"), Qt::LeftButton);
+    Answer(Message(*window, "SaveOrDiscard"), QMessageBox::Save);
+    QTRY_COMPARE(ended, 1);
+    QVERIFY(f.folder.Read("verbs.cfg") != before);
+  }
+
   // OK saves what was changed and closes; a refused save keeps the window open.
   void okSavesAndCloses() {
     Folder f;

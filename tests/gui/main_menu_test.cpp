@@ -306,13 +306,9 @@ class MainMenuTest : public QObject {
     QCOMPARE(menu.sound_device().PlayRequests(), flags == -1 ? 1 : 0);
   }
 
-  void hiddenEntriesAreHiddenAndDisabled() {
+  void onceHiddenEntriesAreOffered() {
     Shell shell;
-    for (QAction* entry : {Entry(*shell.menu, "FileVcabManager"),
-                           shell.menu->findChild<QMenu*>("Config")->menuAction()}) {
-      QVERIFY2(!entry->isVisible() && !entry->isEnabled(), qPrintable(entry->objectName()));
-    }
-    // The noun quiz and the two managers work, so their entries are offered.
+    // Every window behind the once hidden entries works, so nothing is hidden any more.
     for (QAction* entry : {Entry(*shell.menu, "FileNounQuiz"), Entry(*shell.menu, "FileNounManager"),
                            Entry(*shell.menu, "FileVerbManager")}) {
       QVERIFY2(entry->isVisible() && entry->isEnabled(), qPrintable(entry->objectName()));
@@ -322,7 +318,11 @@ class MainMenuTest : public QObject {
     for (QAction* action : shell.menu->menuBar()->actions()) {
       if (action->isVisible()) titles << action->text();
     }
-    QCOMPARE(titles, QStringList({"&File", "&Options", "&Vocabulary", "&Help = F1"}));
+    QCOMPARE(titles, QStringList({"&File", "&Configurations", "&Options", "&Vocabulary", "&Help = F1"}));
+    // The list editor works: its menu and entry are shown and enabled.
+    QVERIFY(shell.menu->findChild<QMenu*>("Config")->menuAction()->isEnabled());
+    QVERIFY(Entry(*shell.menu, "FileVcabManager")->isVisible());
+    QVERIFY(Entry(*shell.menu, "FileVcabManager")->isEnabled());
   }
 
   void windowModeAtStartUp() {

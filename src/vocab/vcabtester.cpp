@@ -1,0 +1,435 @@
+#include "vocab/vcabtester.h"
+
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "base/app_state.h"
+#include "drills/drill_look.h"
+#include "drills/score.h"
+#include "drills/session.h"
+#include "ui/text.h"
+#include "ui/wait_delay.h"
+#include "vocab/vocab_captions.h"
+#include "vocab/vocab_exercise.h"
+
+namespace verbarium::vocab {
+
+namespace {
+
+constexpr int kWidth = Vcabtester::kDesign.size().width();
+constexpr int kHeight = Vcabtester::kDesign.size().height();
+
+constexpr int kMenuHeight = 24;
+
+const QColor kBlue(0, 0, 0xFF);
+const QColor kRed(0xFF, 0, 0);
+
+QFrame* MakeRule(QWidget* parent, const char* name, const QRect& geometry) {
+  auto* rule = new QFrame(parent);
+  rule->setObjectName(name);
+  rule->setGeometry(geometry);
+  rule->setFrameStyle(QFrame::NoFrame);
+  rule->setAutoFillBackground(true);
+  QPalette palette = rule->palette();
+  palette.setColor(QPalette::Window, kRed);
+  rule->setPalette(palette);
+  return rule;
+}
+
+void SetTextColour(QLineEdit& box, const QColor& colour) {
+  QPalette palette = box.palette();
+  palette.setColor(QPalette::Text, colour);
+  box.setPalette(palette);
+}
+
+}  // namespace
+
+Vcabtester::Vcabtester(VocabExercise& exercise, const std::filesystem::path& list)
+    : DesignedWindow(kDesign, exercise.session().state()),
+      exercise_(exercise),
+      drill_(exercise.run(), *exercise.session().state().random) {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  drills::ColourDrillWindow(*this, panel());
+  BuildControls();
+  BuildMenus();
+  SetCaptions(kVcabtesterCaptions);
+
+  // LoadVocabTest: the kind the feedback windows serve, sequential order, prompts in
+  // English, the first card.
+  exercise_.session().SetExerciseKind(drills::ExerciseKind::Vcabtester);
+  CheckMenus();
+  VcabtesterOK->setDefault(true);
+  exercise_.session().feedback().Register(drills::ExerciseKind::Vcabtester, *this, *this);
+  OpenList(list);
+  const drills::Score& score = exercise_.session().score();
+  if (score.AnsweredCount > 0) VcabScore->setText(ui::ToQt(drills::ScoreText(score.ScorePercent)));
+}
+
+Vcabtester::~Vcabtester() { exercise_.session().feedback().Unregister(*this); }
+
+void Vcabtester::BuildControls() {
+  QFrame* panel = &this->panel();
+  VcabGuess = new QFrame(panel);
+  VcabGuess->setObjectName("VcabGuess");
+  VcabGuess->setGeometry(12, 30, kWidth - 24, 292);
+  VcabGuess->setFrameStyle(QFrame::Box | QFrame::Raised);
+  drills::Colour(*VcabGuess, drills::LightGrey(), Qt::black);
+  const int inner = VcabGuess->width() - 24;
+
+  VcabHint = new QLabel(VcabGuess);
+  VcabHint->setObjectName("VcabHint");
+  VcabHint->setGeometry(12, 10, inner, 50);
+  VcabHint->setAlignment(Qt::AlignCenter);
+  QFont hint_font = VcabHint->font();
+  hint_font.setPointSize(18);
+  hint_font.setBold(true);
+  VcabHint->setFont(hint_font);
+  drills::Colour(*VcabHint, drills::LightGrey(), kBlue);
+  VcabHint->setAccessibleName("card");
+  // The double red rule under the word.
+  MakeRule(VcabGuess, "VcabRule1", QRect(12, 63, inner, 2));
+  MakeRule(VcabGuess, "VcabRule2", QRect(12, 68, inner, 2));
+
+  VcabGuessLabel = new QLabel(VcabGuess);
+  VcabGuessLabel->setObjectName("VcabGuessLabel");
+  VcabGuessLabel->setGeometry(12, 82, 200, 24);
+  QFont bold = VcabGuessLabel->font();
+  bold.setBold(true);
+  VcabGuessLabel->setFont(bold);
+
+  VcabAnswer = new QLineEdit(VcabGuess);
+  VcabAnswer->setObjectName("VcabAnswer");
+  VcabAnswer->setGeometry(12, 108, inner - 56, 34);
+  QFont answer_font = VcabAnswer->font();
+  answer_font.setPointSizeF(13.5);
+  answer_font.setBold(true);
+  VcabAnswer->setFont(answer_font);
+  drills::Colour(*VcabAnswer, Qt::white, Qt::black);
+  VcabAnswer->setAccessibleName("translation");
+  VcabGuessLabel->setBuddy(VcabAnswer);
+
+  VQuestion = new QLabel(VcabGuess);
+  VQuestion->setObjectName("VQuestion");
+  VQuestion->setGeometry(inner - 32, 103, 44, 44);
+  drills::StyleQuestionLabel(*VQuestion);
+  VQuestion->setBuddy(VQuestion);
+  VQuestion->setAccessibleName("show the answer");
+  VQuestion->installEventFilter(this);
+
+  vcabetymology = new QLabel(VcabGuess);
+  vcabetymology->setObjectName("vcabetymology");
+  vcabetymology->setGeometry(12, 148, inner, 40);
+  vcabetymology->setWordWrap(true);
+  QFont italic = vcabetymology->font();
+  italic.setItalic(true);
+  vcabetymology->setFont(italic);
+  vcabetymology->setAccessibleName("hint");
+
+  VcabTestOmit = new QCheckBox(VcabGuess);
+  VcabTestOmit->setObjectName("VcabTestOmit");
+  VcabTestOmit->setGeometry(12, 194, inner, 24);
+
+  VcabStatus = new QLabel(VcabGuess);
+  VcabStatus->setObjectName("VcabStatus");
+  VcabStatus->setGeometry(12, 222, inner, 62);
+  VcabStatus->setWordWrap(true);
+  VcabStatus->setFont(bold);
+  drills::ColourText(*VcabStatus, drills::DarkBlue());
+
+  VcabScore = new QLabel(panel);
+  VcabScore->setObjectName("VcabScore");
+  VcabScore->setGeometry(12, kHeight - 46, 99, 30);
+  VcabScore->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  QFont score_font = VcabScore->font();
+  score_font.setBold(true);
+  score_font.setPointSize(12);
+  VcabScore->setFont(score_font);
+  drills::Colour(*VcabScore, drills::LightGrey(), QColor(255, 255, 0));
+  VcabScore->setAccessibleName("score");
+
+  VcabtesterOK = MakeButton("VcabtesterOK", QRect(kWidth - 224, kHeight - 50, 100, 34));
+  VcabtesterCancel = MakeButton("VcabtesterCancel", QRect(kWidth - 112, kHeight - 50, 100, 34));
+  VcabtesterOK->setAutoDefault(false);
+  VcabtesterCancel->setAutoDefault(false);
+
+  connect(VcabtesterOK, &QPushButton::clicked, this, &Vcabtester::CheckVocabAnswer);
+  connect(VcabtesterCancel, &QPushButton::clicked, this, &Vcabtester::Cancel);
+  connect(VcabTestOmit, &QCheckBox::clicked, this, &Vcabtester::ClickOmit);
+}
+
+void Vcabtester::BuildMenus() {
+  // On the window, not the panel: at the top whether the window is maximized or not (in
+  // a normal window it covers the strip the panel leaves free for it).
+  menu_bar_ = new QMenuBar(this);
+  menu_bar_->setObjectName("VcabMenuBar");
+  menu_bar_->setGeometry(0, 0, kWidth, kMenuHeight);
+  menu_bar_->setNativeMenuBar(false);
+
+  auto menu = [](QWidget* parent, const char* name) {
+    auto* m = new QMenu(parent);
+    m->setObjectName(name);
+    return m;
+  };
+  auto entry = [](QMenu* m, const char* name, bool checkable) {
+    QAction* action = m->addAction(QString());
+    action->setObjectName(name);
+    action->setCheckable(checkable);
+    return action;
+  };
+
+  // The File menu works now: shown and enabled.
+  QMenu* file = menu(menu_bar_, "VcabFile");
+  QAction* new_list = entry(file, "VcabFileNew", false);
+  QAction* open = entry(file, "VcabFileOpen", false);
+  QAction* edit = entry(file, "VcabFileEdit", false);
+  menu_bar_->addMenu(file);
+
+  QMenu* options = menu(menu_bar_, "VcabOptions");
+  QMenu* order = menu(options, "VcabOrder");
+  sequential_ = entry(order, "VcabSequential", true);
+  random_ = entry(order, "VcabRandom", true);
+  options->addMenu(order);
+  QMenu* prompt = menu(options, "VcabPrompt");
+  in_english_ = entry(prompt, "VcabInEnglish", true);
+  in_latin_ = entry(prompt, "VcabInLatin", true);
+  mixed_ = entry(prompt, "VcabMixed", true);
+  options->addMenu(prompt);
+  menu_bar_->addMenu(options);
+
+  connect(new_list, &QAction::triggered, this, [this] { exercise_.OpenEditor(true); });
+  connect(open, &QAction::triggered, this, &Vcabtester::OpenLoader);
+  connect(edit, &QAction::triggered, this, [this] { exercise_.OpenEditor(false); });
+  connect(sequential_, &QAction::triggered, this, [this] { ChooseOrder(VocabOrder::kSequential); });
+  connect(random_, &QAction::triggered, this, [this] { ChooseOrder(VocabOrder::kRandom); });
+  connect(in_english_, &QAction::triggered, this,
+          [this] { ChoosePrompt(PromptChoice::kInEnglish); });
+  connect(in_latin_, &QAction::triggered, this, [this] { ChoosePrompt(PromptChoice::kInLatin); });
+  connect(mixed_, &QAction::triggered, this, [this] { ChoosePrompt(PromptChoice::kMixed); });
+}
+
+void Vcabtester::CheckMenus() {
+  sequential_->setChecked(drill_.order() == VocabOrder::kSequential);
+  random_->setChecked(drill_.order() == VocabOrder::kRandom);
+  in_english_->setChecked(drill_.prompt() == PromptChoice::kInEnglish);
+  in_latin_->setChecked(drill_.prompt() == PromptChoice::kInLatin);
+  mixed_->setChecked(drill_.prompt() == PromptChoice::kMixed);
+}
+
+void Vcabtester::OpenList(const std::filesystem::path& path) {
+  LoadCards(ReadVocabSource(path), path);
+}
+
+void Vcabtester::LoadCards(VocabSource source, const std::filesystem::path& path) {
+  list_path_ = path;
+  const std::string name = source.name;
+  drill_.Load(std::move(source));
+  setWindowTitle(
+      ui::ToQt(std::string(ui::DesignedCaption(kVcabtesterCaptions, "Vcabtester")) + " - " + name));
+  VcabtesterOK->setDefault(true);
+  VcabStatus->clear();
+  ShowCard();
+}
+
+void Vcabtester::ShowCard() {
+  VcabHint->setText(ui::ToQt(drill_.ShownText()));
+  vcabetymology->setText(ui::ToQt(drill_.CardNote()));
+  VcabHint->repaint();
+  vcabetymology->repaint();
+  VcabAnswer->clear();
+  VcabAnswer->setReadOnly(false);
+  VcabTestOmit->setChecked(drill_.CurrentOmitted());
+  VcabTestOmit->setEnabled(drill_.CurrentCard() != 0);
+  const bool can_answer = drill_.CanAnswer();
+  VcabtesterOK->setEnabled(can_answer);
+  VQuestion->setEnabled(can_answer);
+  if (!can_answer) VcabStatus->setText(ui::ToQt(drill_.NoCardSentence()));
+}
+
+void Vcabtester::AskAgain() {
+  VcabAnswer->setReadOnly(false);
+  VcabAnswer->clear();
+  FocusAnswer();
+}
+
+// The feedback window that just hid may have taken the window system's focus with it.
+void Vcabtester::FocusAnswer() {
+  if (isVisible() && !isActiveWindow()) activateWindow();
+  VcabAnswer->setFocus(Qt::OtherFocusReason);
+}
+
+void Vcabtester::CheckVocabAnswer() {
+  if (unloading_) return;
+  const std::string entry = ui::FromQt(VcabAnswer->text());
+  const VocabDrill::Check check = drill_.CheckVocabAnswer(entry);
+  if (check == VocabDrill::Check::kNone) return;
+  if (check == VocabDrill::Check::kShowAnswer) {
+    drill_.EndShowAnswer();
+    ShowVocabAnswer();
+    return;
+  }
+  const bool right = check == VocabDrill::Check::kRight;
+  VcabAnswer->setReadOnly(true);
+  VcabStatus->clear();
+  // Another exercise may have been opened since this window loaded.
+  exercise_.session().SetExerciseKind(drills::ExerciseKind::Vcabtester);
+  drills::Feedback& feedback = exercise_.session().feedback();
+  const bool served = right ? feedback.ShowRight() : feedback.ShowWrong();
+  if (!served) VcabAnswer->setReadOnly(false);
+}
+
+// The window never deletes itself while this pause is on its stack: a Cancel during it
+// only hides the window, and the deletion waits until the pause is over.
+void Vcabtester::ShowVocabAnswer() {
+  if (unloading_ || !drill_.CanAnswer() || !drill_.BeginShowAnswer()) return;
+  VcabAnswer->clear();
+  SetTextColour(*VcabAnswer, kRed);
+  VcabAnswer->setText(ui::ToQt(drill_.AskedAnswer()));
+  VcabAnswer->setReadOnly(true);
+  VcabAnswer->repaint();
+
+  const QPointer<Vcabtester> self = this;
+  ++own_pauses_;
+  ui::WaitDelay(exercise_.session().state().settings);
+  if (!self) return;
+  --own_pauses_;
+  if (unloading_) {
+    if (own_pauses_ == 0) deleteLater();
+    return;
+  }
+  drill_.EndShowAnswer();
+  SetTextColour(*VcabAnswer, Qt::black);
+  AskAgain();
+}
+
+void Vcabtester::AfterRightPause() {
+  if (unloading_) return;
+  const VocabDrill::Next next = drill_.NextCard();
+  ShowCard();
+  if (next == VocabDrill::Next::kRoundEnd) {
+    VcabStatus->setText(ui::ToQt(RoundSummaryText(drill_.summary())));
+  } else if (next == VocabDrill::Next::kCard) {
+    VcabStatus->clear();
+  }
+  FocusAnswer();
+}
+
+void Vcabtester::AfterWrongPause() {
+  if (unloading_) return;
+  drill_.AfterWrong();
+  AskAgain();
+}
+
+void Vcabtester::ClickOmit(bool omitted) {
+  drill_.SetCurrentOmitted(omitted);
+  const bool can_answer = drill_.CanAnswer();
+  VcabtesterOK->setEnabled(can_answer);
+  VQuestion->setEnabled(can_answer);
+  VcabStatus->setText(can_answer ? QString() : ui::ToQt(drill_.NoCardSentence()));
+  VcabAnswer->setFocus(Qt::OtherFocusReason);
+}
+
+void Vcabtester::ChooseOrder(VocabOrder order) {
+  drill_.SetOrder(order);
+  CheckMenus();
+}
+
+void Vcabtester::ChoosePrompt(PromptChoice prompt) {
+  const std::uint64_t before = drill_.asked_item();
+  drill_.SetPrompt(prompt);
+  CheckMenus();
+  if (drill_.asked_item() != before) {
+    VcabStatus->clear();
+    ShowCard();
+  }
+}
+
+void Vcabtester::OpenLoader() {
+  if (loader_) {
+    loader_->raise();
+    return;
+  }
+  loader_ =
+      new QFileDialog(this, ui::ToQt(kVcabLoaderTitle),
+                      ui::ToQt(exercise_.session().state().folder.string()), ui::ToQt(kListFilter));
+  loader_->setObjectName("VcabLoader");
+  loader_->setAttribute(Qt::WA_DeleteOnClose);
+  loader_->setAcceptMode(QFileDialog::AcceptOpen);
+  loader_->setFileMode(QFileDialog::ExistingFile);
+  loader_->setLabelText(QFileDialog::Accept, ui::ToQt(kVcabLoaderOpen));
+  loader_->setLabelText(QFileDialog::Reject, ui::ToQt(kFileCancel));
+  connect(loader_, &QFileDialog::fileSelected, this, [this](const QString& file) {
+    if (unloading_ || drill_.state() != drills::DrillState::kAsking) return;
+    OpenList(std::filesystem::path(ui::FromQt(file)));
+    VcabAnswer->setFocus(Qt::OtherFocusReason);
+  });
+  loader_->open();
+}
+
+void Vcabtester::Cancel() {
+  if (unloading_) return;
+  Unload();
+  exercise_.session().ShowMainWindow();
+}
+
+void Vcabtester::Unload() {
+  if (unloading_) return;
+  unloading_ = true;
+  drill_.Quit();
+  exercise_.session().feedback().Unregister(*this);
+  if (loader_) loader_->close();
+  hide();
+  if (own_pauses_ == 0) deleteLater();
+}
+
+void Vcabtester::LaidOut() {
+  menu_bar_->setGeometry(0, 0, width(), kMenuHeight);
+  menu_bar_->raise();
+}
+
+void Vcabtester::resizeEvent(QResizeEvent* event) {
+  DesignedWindow::resizeEvent(event);
+  LaidOut();
+}
+
+bool Vcabtester::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && !unloading_ &&
+      drill_.state() == drills::DrillState::kAsking) {
+    QTimer::singleShot(0, this, [this] {
+      if (!unloading_) VcabAnswer->setFocus(Qt::ActiveWindowFocusReason);
+    });
+  }
+  return DesignedWindow::event(event);
+}
+
+// The title bar's close is Cancel. A close the program asks for, as it ends, only unloads.
+void Vcabtester::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (event->spontaneous()) {
+    Cancel();
+  } else {
+    Unload();
+  }
+}
+
+// Escape has no meaning here; the test is left through Cancel or its title bar.
+void Vcabtester::reject() {}
+
+bool Vcabtester::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == VQuestion &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Shortcut)) {
+    QMetaObject::invokeMethod(this, &Vcabtester::ShowVocabAnswer, Qt::QueuedConnection);
+    return true;
+  }
+  return DesignedWindow::eventFilter(watched, event);
+}
+
+}  // namespace verbarium::vocab

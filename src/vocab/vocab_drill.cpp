@@ -1,0 +1,269 @@
+#include "vocab/vocab_drill.h"
+
+#include <algorithm>
+#include <fstream>
+#include <utility>
+
+#include "base/random.h"
+
+namespace verbarium::vocab {
+namespace {
+
+const std::string kNothing;
+
+std::string Counted(int n, std::string_view one, std::string_view many) {
+  return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+}
+
+}  // namespace
+
+void VocabRunState::ClearCounts() {
+  for (CardFlags& card : cards) {
+    card.CardAskCount = 0;
+    card.CardWrongCount = 0;
+    card.reasked = 0;
+  }
+  round_asked = 0;
+  round_wrong = 0;
+}
+
+std::string RoundSummaryText(const RoundSummary& summary) {
+  std::string text = "Round complete: " + Counted(summary.asked, "card", "cards") + " asked, " +
+                     (summary.wrong == 0 ? std::string("no answer")
+                                         : Counted(summary.wrong, "answer", "answers")) +
+                     " wrong.";
+  if (!summary.hardest.empty()) {
+    text += summary.hardest.size() == 1 ? " Hardest card: " : " Hardest cards: ";
+    for (std::size_t i = 0; i < summary.hardest.size(); ++i) {
+      if (i > 0) text += ", ";
+      text += summary.hardest[i].word + " (" + std::to_string(summary.hardest[i].wrong) + ")";
+    }
+    text += ".";
+  }
+  return text + " A new round begins.";
+}
+
+VocabSource ReadVocabSource(const std::filesystem::path& path) {
+  VocabSource source;
+  source.name = path.filename().string();
+  std::error_code error;
+  source.found = std::filesystem::is_regular_file(path, error) && std::ifstream(path).good();
+  if (source.found) source.cards = ReadVocabList(path);
+  return source;
+}
+
+VocabDrill::VocabDrill(VocabRunState& run, base::Random& random) : run_(run), random_(random) {}
+
+void VocabDrill::Load(VocabSource source) {
+  cards_ = std::move(source.cards);
+  if (cards_.size() > kVocabCapacity) cards_.resize(kVocabCapacity);
+  found_ = source.found;
+  name_ = std::move(source.name);
+  current_ = 0;
+  if (CardCount() > 0) {
+    const int first = HasPrompt(1) ? 1 : FirstShowable(1);
+    if (first != 0) {
+      Show(first);
+      ++run_.round_asked;
+    }
+  }
+  MoveOn(drills::DrillState::kAsking);
+}
+
+const std::string& VocabDrill::ShownText() const {
+  if (current_ == 0) return kNothing;
+  const VocabRecord& card = Card(current_);
+  return side_ == AskedSide::kTranslation ? card.Word : card.Translation;
+}
+
+const std::string& VocabDrill::CardNote() const {
+  return current_ == 0 ? kNothing : Card(current_).Hint;
+}
+
+const std::string& VocabDrill::AskedAnswer() const {
+  if (current_ == 0) return kNothing;
+  const VocabRecord& card = Card(current_);
+  return side_ == AskedSide::kTranslation ? card.Translation : card.Word;
+}
+
+bool VocabDrill::CurrentOmitted() const {
+  return current_ != 0 && run_.cards[current_].CardOmitted;
+}
+
+void VocabDrill::SetCurrentOmitted(bool omitted) {
+  if (current_ != 0) run_.cards[current_].CardOmitted = omitted;
+}
+
+void VocabDrill::SetPrompt(PromptChoice prompt) {
+  prompt_ = prompt;
+  // During a verdict or a shown answer the card must stay what it was; the new choice
+  // applies from the next card.
+  if (state() != drills::DrillState::kAsking || current_ == 0) return;
+  const int position = HasPrompt(current_) ? current_ : FirstShowable(current_);
+  if (position != 0) Show(position);
+  MoveOn(drills::DrillState::kAsking);
+}
+
+bool VocabDrill::CanAnswer() const {
+  return current_ != 0 && HasPrompt(current_) && AnyQualifies();
+}
+
+std::string VocabDrill::NoCardSentence() const {
+  if (!found_) return "The vocabulary list " + name_ + " could not be read.";
+  if (cards_.empty()) return "The vocabulary list " + name_ + " holds no cards.";
+  if (!CanAnswer()) return "Every card of this list is empty or omitted.";
+  return "";
+}
+
+VocabDrill::Check VocabDrill::CheckVocabAnswer(std::string_view entry) {
+  if (state() != drills::DrillState::kAsking || !CanAnswer()) return Check::kNone;
+  if (entry == "?") return BeginShowAnswer() ? Check::kShowAnswer : Check::kNone;
+  return Judge(entry) == drills::Verdict::kRight ? Check::kRight : Check::kWrong;
+}
+
+drills::Verdict VocabDrill::Judge(std::string_view entry) {
+  if (state() != drills::DrillState::kAsking || !CanAnswer()) return drills::Verdict::kNone;
+  StartJudging();
+  if (drills::SameAnswer(entry, AskedAnswer())) return drills::Verdict::kRight;
+  ++run_.cards[current_].CardWrongCount;
+  ++run_.round_wrong;
+  return drills::Verdict::kWrong;
+}
+
+VocabDrill::Next VocabDrill::NextCard() {
+  if (state() != drills::DrillState::kJudging) return Next::kCard;
+  const int previous = current_;
+  int next = 0;
+  Next outcome = Next::kCard;
+  if (order_ == VocabOrder::kSequential) {
+    int position = current_;
+    for (int step = 0; step < CardCount() && next == 0; ++step) {
+      position = position % CardCount() + 1;
+      if (Qualifies(position)) next = position;
+    }
+  } else {
+    next = DrawRandomCard(previous);
+    if (next == 0) {
+      next = HardestCard(previous);
+      if (next != 0) ++run_.cards[next].reasked;
+    }
+    if (next == 0 && AnyQualifies()) {
+      summary_ = Summarize();
+      run_.ClearCounts();
+      next = DrawRandomCard(previous);
+      if (next == 0) next = previous;  // the only card that may be asked
+      outcome = Next::kRoundEnd;
+    }
+  }
+  if (next == 0) {
+    MoveOn(drills::DrillState::kAsking);
+    return Next::kNoCard;
+  }
+  Show(next);
+  ++run_.cards[next].CardAskCount;
+  ++run_.round_asked;
+  MoveOn(drills::DrillState::kAsking);
+  return outcome;
+}
+
+bool VocabDrill::HasPrompt(int position) const {
+  if (position < 1 || position > CardCount()) return false;
+  const VocabRecord& card = Card(position);
+  switch (prompt_) {
+    case PromptChoice::kInEnglish:
+      return !card.Word.empty();
+    case PromptChoice::kInLatin:
+      return !card.Translation.empty();
+    case PromptChoice::kMixed:
+      return !card.Word.empty() || !card.Translation.empty();
+  }
+  return false;
+}
+
+bool VocabDrill::Qualifies(int position) const {
+  return HasPrompt(position) && !run_.cards[position].CardOmitted;
+}
+
+bool VocabDrill::AnyQualifies() const {
+  for (int position = 1; position <= CardCount(); ++position) {
+    if (Qualifies(position)) return true;
+  }
+  return false;
+}
+
+void VocabDrill::Show(int position) {
+  current_ = position;
+  const VocabRecord& card = Card(position);
+  switch (prompt_) {
+    case PromptChoice::kInEnglish:
+      side_ = AskedSide::kTranslation;
+      break;
+    case PromptChoice::kInLatin:
+      side_ = AskedSide::kWord;
+      break;
+    case PromptChoice::kMixed:
+      if (card.Word.empty()) {
+        side_ = AskedSide::kWord;
+      } else if (card.Translation.empty()) {
+        side_ = AskedSide::kTranslation;
+      } else {
+        side_ = random_.Draw(2) == 0 ? AskedSide::kTranslation : AskedSide::kWord;
+      }
+      break;
+  }
+}
+
+int VocabDrill::FirstShowable(int position) const {
+  int fallback = 0;
+  for (int step = 0; step < CardCount(); ++step) {
+    const int p = (position - 1 + step) % CardCount() + 1;
+    if (Qualifies(p)) return p;
+    if (fallback == 0 && HasPrompt(p)) fallback = p;
+  }
+  return fallback;
+}
+
+int VocabDrill::DrawRandomCard(int previous) {
+  std::vector<int> candidates;
+  for (int position = 1; position <= CardCount(); ++position) {
+    if (Qualifies(position) && position != previous &&
+        run_.cards[position].CardAskCount <= kMaxAsksPerRound) {
+      candidates.push_back(position);
+    }
+  }
+  if (candidates.empty()) return 0;
+  return candidates[random_.Draw(static_cast<int>(candidates.size()))];
+}
+
+int VocabDrill::HardestCard(int previous) const {
+  int best = 0;
+  int best_owed = 0;
+  for (int position = 1; position <= CardCount(); ++position) {
+    if (!Qualifies(position)) continue;
+    const CardFlags& card = run_.cards[position];
+    const int owed = card.CardWrongCount - card.reasked;
+    if (owed <= 0) continue;
+    // On a tie, another card rather than the one just answered.
+    if (owed > best_owed || (owed == best_owed && best == previous)) {
+      best = position;
+      best_owed = owed;
+    }
+  }
+  return best;
+}
+
+RoundSummary VocabDrill::Summarize() const {
+  RoundSummary summary;
+  summary.asked = run_.round_asked;
+  summary.wrong = run_.round_wrong;
+  for (int position = 1; position <= CardCount(); ++position) {
+    const int wrong = run_.cards[position].CardWrongCount;
+    if (wrong > 0) summary.hardest.push_back({position, Card(position).Word, wrong});
+  }
+  std::stable_sort(summary.hardest.begin(), summary.hardest.end(),
+                   [](const HardCard& a, const HardCard& b) { return a.wrong > b.wrong; });
+  if (summary.hardest.size() > 3) summary.hardest.resize(3);
+  return summary;
+}
+
+}  // namespace verbarium::vocab

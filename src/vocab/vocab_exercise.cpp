@@ -1,0 +1,81 @@
+#include "vocab/vocab_exercise.h"
+
+#include "base/app_state.h"
+#include "drills/session.h"
+#include "vocab/vcab_manager.h"
+#include "vocab/vcabtester.h"
+
+namespace verbarium::vocab {
+
+namespace {
+
+// The main window's "Vcab Mana&ger": the editor, the main window staying as it is.
+class EditorCommand : public drills::Exercise {
+ public:
+  explicit EditorCommand(VocabExercise& vocabulary) : vocabulary_(vocabulary) {}
+  Opening opening() const override { return {false, std::nullopt, false}; }
+  void Open() override { vocabulary_.OpenEditor(false); }
+
+ private:
+  VocabExercise& vocabulary_;
+};
+
+}  // namespace
+
+VocabExercise::VocabExercise(drills::Session& session) : session_(session) {}
+
+VocabExercise::~VocabExercise() {
+  // The test first: it unregisters from the feedback windows.
+  delete tester_.data();
+  delete manager_.data();
+}
+
+std::filesystem::path VocabExercise::DefaultList() const {
+  return session_.state().File(kDefaultVocabFile);
+}
+
+Vcabtester* VocabExercise::tester() const { return tester_; }
+
+VcabManager* VocabExercise::manager() const { return manager_; }
+
+void VocabExercise::Open() {
+  if (tester_) tester_->Unload();
+  tester_ = new Vcabtester(*this, DefaultList());
+  drills::Session::ShowWindow(*tester_);
+}
+
+void VocabExercise::OpenEditor(bool new_list) {
+  if (!manager_) {
+    const std::filesystem::path list = tester_ ? tester_->list_path() : DefaultList();
+    edit_list_.Load(ReadVocabList(list), list);
+    manager_ = new VcabManager(*this);
+  }
+  drills::Session::ShowWindow(*manager_);
+  if (new_list) manager_->NewList();
+}
+
+void VocabExercise::ExitEditor() {
+  if (manager_) manager_->hide();
+  VocabSource source;
+  source.cards = edit_list_.EditList();
+  source.found = true;
+  source.name = edit_list_.path().empty() ? "new list" : edit_list_.path().filename().string();
+  if (!tester_) {
+    tester_ = new Vcabtester(*this, DefaultList());
+  }
+  tester_->LoadCards(std::move(source), edit_list_.path());
+  drills::Session::ShowWindow(*tester_);
+}
+
+bool VocabExercise::MayEnd(const std::function<void()>& resume) {
+  if (!manager_ || !edit_list_.dirty()) return true;
+  drills::Session::ShowWindow(*manager_);
+  manager_->LeaveChanges(resume);
+  return false;
+}
+
+std::unique_ptr<drills::Exercise> ListEditorCommand(drills::Exercise& vocabulary) {
+  return std::make_unique<EditorCommand>(static_cast<VocabExercise&>(vocabulary));
+}
+
+}  // namespace verbarium::vocab

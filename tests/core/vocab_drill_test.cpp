@@ -1,0 +1,440 @@
+#include "vocab/vocab_drill.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/random.h"
+#include "temp_folder.h"
+
+namespace verbarium::vocab {
+namespace {
+
+using base::ScriptedRandom;
+using Next = VocabDrill::Next;
+using Check = VocabDrill::Check;
+
+// Cards whose translation is the word with a "-t" and whose hint is the word with a "-h";
+// an empty word stays an empty card.
+VocabSource Cards(const std::vector<std::string>& words) {
+  VocabSource source;
+  source.found = true;
+  source.name = "test.lst";
+  for (const std::string& w : words) {
+    source.cards.push_back({w, w.empty() ? "" : w + "-t", w.empty() ? "" : w + "-h"});
+  }
+  return source;
+}
+
+struct Answered {
+  std::vector<int> cards;  // the card on display before each answer, then after the last
+  std::vector<Next> steps;
+};
+
+// Answers the card on display right `answers` times.
+Answered AnswerRight(VocabDrill& drill, int answers) {
+  Answered run;
+  run.cards.push_back(drill.CurrentCard());
+  for (int i = 0; i < answers; ++i) {
+    if (drill.CheckVocabAnswer(drill.AskedAnswer()) != Check::kRight) break;
+    run.steps.push_back(drill.NextCard());
+    run.cards.push_back(drill.CurrentCard());
+  }
+  return run;
+}
+
+TEST(VocabDrill, NextCardInBothOrders) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> words;
+    std::vector<int> omitted;
+    std::vector<std::pair<int, int>> asked;  // position, CardAskCount before the run
+    std::vector<std::pair<int, int>> wrong;  // position, CardWrongCount before the run
+    VocabOrder order;
+    std::vector<double> draws;
+    int answers;
+    std::vector<int> cards;
+    std::vector<Next> steps;
+  };
+  const double k0of2 = ScriptedRandom::For(0, 2), k1of2 = ScriptedRandom::For(1, 2);
+  const double k0of1 = ScriptedRandom::For(0, 1);
+  const Case cases[] = {
+      {"sequential goes on in order and wraps",
+       {"a", "b", "c"},
+       {},
+       {},
+       {},
+       VocabOrder::kSequential,
+       {},
+       4,
+       {1, 2, 3, 1, 2},
+       {Next::kCard, Next::kCard, Next::kCard, Next::kCard}},
+      {"sequential skips omitted cards and empty prompts",
+       {"a", "", "c", "d"},
+       {4},
+       {},
+       {},
+       VocabOrder::kSequential,
+       {},
+       3,
+       {1, 3, 1, 3},
+       {Next::kCard, Next::kCard, Next::kCard}},
+      {"sequential with one card asks it again",
+       {"a"},
+       {},
+       {},
+       {},
+       VocabOrder::kSequential,
+       {},
+       2,
+       {1, 1, 1},
+       {Next::kCard, Next::kCard}},
+      {"sequential starts on an omitted first card, then leaves it",
+       {"a", "b"},
+       {1},
+       {},
+       {},
+       VocabOrder::kSequential,
+       {},
+       2,
+       {1, 2, 2},
+       {Next::kCard, Next::kCard}},
+      {"sequential with only the omitted first card stops",
+       {"a", ""},
+       {1},
+       {},
+       {},
+       VocabOrder::kSequential,
+       {},
+       1,
+       {1},
+       {}},
+      // Random draws among the cards that qualify, in position order.
+      {"random never repeats the card just answered",
+       {"a", "b", "c"},
+       {},
+       {},
+       {},
+       VocabOrder::kRandom,
+       {k0of2, k1of2, k0of2},
+       3,
+       {1, 2, 3, 1},
+       {Next::kCard, Next::kCard, Next::kCard}},
+      {"random skips omitted cards and empty prompts",
+       {"a", "", "c", "d", "e"},
+       {4},
+       {},
+       {},
+       VocabOrder::kRandom,
+       {k1of2, k0of2, k1of2},
+       3,
+       {1, 5, 1, 5},
+       {Next::kCard, Next::kCard, Next::kCard}},
+      {"random leaves out cards asked more than five times",
+       {"a", "b", "c"},
+       {},
+       {{2, 6}},
+       {},
+       VocabOrder::kRandom,
+       {k0of1, k0of1},
+       2,
+       {1, 3, 1},
+       {Next::kCard, Next::kCard}},
+      {"a card asked exactly five times still qualifies",
+       {"a", "b"},
+       {},
+       {{2, 5}},
+       {},
+       VocabOrder::kRandom,
+       {k0of1},
+       1,
+       {1, 2},
+       {Next::kCard}},
+      // None qualifies: the card with the most wrong answers not yet made good, once per
+      // wrong answer, then the summary and a new round with the counts cleared.
+      {"random way out asks the hardest card again",
+       {"a", "b", "c"},
+       {},
+       {{1, 6}, {2, 6}, {3, 6}},
+       {{2, 2}, {3, 1}},
+       VocabOrder::kRandom,
+       {k0of2},
+       5,
+       {1, 2, 3, 2, 1, 2},
+       {Next::kCard, Next::kCard, Next::kCard, Next::kRoundEnd, Next::kCard}},
+      {"random with one card ends a round after each answer",
+       {"a"},
+       {},
+       {},
+       {},
+       VocabOrder::kRandom,
+       {},
+       2,
+       {1, 1, 1},
+       {Next::kRoundEnd, Next::kRoundEnd}},
+      {"random with one card asks it again for each wrong answer",
+       {"a"},
+       {},
+       {},
+       {{1, 2}},
+       VocabOrder::kRandom,
+       {},
+       3,
+       {1, 1, 1, 1},
+       {Next::kCard, Next::kCard, Next::kRoundEnd}},
+      {"random with only the omitted first card stops",
+       {"a", ""},
+       {1},
+       {},
+       {},
+       VocabOrder::kRandom,
+       {},
+       1,
+       {1},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VocabRunState run;
+    for (int p : c.omitted) run.cards[p].CardOmitted = true;
+    for (auto [p, n] : c.asked) run.cards[p].CardAskCount = n;
+    for (auto [p, n] : c.wrong) run.cards[p].CardWrongCount = n;
+    ScriptedRandom random(c.draws);
+    VocabDrill drill(run, random);
+    drill.Load(Cards(c.words));
+    drill.SetOrder(c.order);
+    const Answered result = AnswerRight(drill, c.answers);
+    EXPECT_EQ(result.cards, c.cards);
+    EXPECT_EQ(result.steps, c.steps);
+  }
+}
+
+TEST(VocabDrill, EveryCardOmittedOrEmptyEndsWithoutACard) {
+  for (VocabOrder order : {VocabOrder::kSequential, VocabOrder::kRandom}) {
+    VocabRunState run;
+    ScriptedRandom random;
+    VocabDrill drill(run, random);
+    drill.SetOrder(order);
+    drill.Load(Cards({"a", "", "c"}));
+    run.cards[3].CardOmitted = true;
+    EXPECT_TRUE(drill.CanAnswer());
+    drill.SetCurrentOmitted(true);  // the student ticks the last card that could be asked
+    EXPECT_TRUE(drill.CurrentOmitted());
+    EXPECT_FALSE(drill.CanAnswer());
+    EXPECT_EQ(drill.CheckVocabAnswer("a-t"), Check::kNone);
+    EXPECT_EQ(drill.NoCardSentence(), "Every card of this list is empty or omitted.");
+    drill.SetCurrentOmitted(false);  // and unticks it: the card may be answered again
+    EXPECT_EQ(drill.CheckVocabAnswer("a-t"), Check::kRight);
+    run.cards[1].CardOmitted = true;  // ticked while the verdict is served
+    EXPECT_EQ(drill.NextCard(), Next::kNoCard);
+    EXPECT_EQ(drill.CurrentCard(), 1);
+    EXPECT_EQ(drill.state(), drills::DrillState::kAsking);
+    EXPECT_FALSE(drill.CanAnswer());
+  }
+}
+
+TEST(VocabDrill, EmptyOrMissingListsSaySoInOneSentence) {
+  VocabRunState run;
+  ScriptedRandom random;
+  VocabDrill drill(run, random);
+  drill.Load({{}, false, "ll-vcab.lst"});
+  EXPECT_EQ(drill.NoCardSentence(), "The vocabulary list ll-vcab.lst could not be read.");
+  EXPECT_EQ(drill.CheckVocabAnswer(""), Check::kNone);
+  drill.Load({{}, true, "ll-vcab.lst"});
+  EXPECT_EQ(drill.NoCardSentence(), "The vocabulary list ll-vcab.lst holds no cards.");
+  EXPECT_EQ(drill.CurrentCard(), 0);
+  EXPECT_EQ(drill.ShownText(), "");
+  drill.Load(Cards({"", "", ""}));
+  EXPECT_EQ(drill.NoCardSentence(), "Every card of this list is empty or omitted.");
+  drill.Load(Cards({"", "b"}));  // nothing to show on the first card: the first that has
+  EXPECT_EQ(drill.CurrentCard(), 2);
+  EXPECT_EQ(drill.NoCardSentence(), "");
+
+  testing::TempFolder folder;
+  EXPECT_FALSE(ReadVocabSource(folder / "ll-vcab.lst").found);
+  folder.Write("ll-vcab.lst", "");
+  const VocabSource empty = ReadVocabSource(folder / "ll-vcab.lst");
+  EXPECT_TRUE(empty.found);
+  EXPECT_TRUE(empty.cards.empty());
+  EXPECT_EQ(empty.name, "ll-vcab.lst");
+}
+
+TEST(VocabDrill, ChecksAnswersExactly) {
+  struct Case {
+    const char* entry;
+    Check check;
+  };
+  const Case cases[] = {
+      {"friend", Check::kRight},  {"Friend", Check::kWrong}, {"friend ", Check::kWrong},
+      {" friend", Check::kWrong}, {"", Check::kWrong},       {"?", Check::kShowAnswer},
+      {"??", Check::kWrong},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    VocabRunState run;
+    ScriptedRandom random;
+    VocabDrill drill(run, random);
+    drill.Load({{{"amicus", "friend", "amo"}, {"aqua", "water", ""}}, true, "a.lst"});
+    EXPECT_EQ(drill.CheckVocabAnswer(c.entry), c.check);
+    EXPECT_EQ(run.cards[1].CardWrongCount, c.check == Check::kWrong ? 1 : 0);
+    EXPECT_EQ(run.round_wrong, c.check == Check::kWrong ? 1 : 0);
+    // No second verdict while one is served or the answer is shown.
+    EXPECT_EQ(drill.CheckVocabAnswer("friend"), Check::kNone);
+    if (c.check == Check::kWrong) {
+      drill.AfterWrong();
+      EXPECT_EQ(drill.CurrentCard(), 1);  // a wrong answer keeps the card
+      EXPECT_EQ(drill.CheckVocabAnswer("friend"), Check::kRight);
+    }
+    if (c.check == Check::kShowAnswer) {
+      drill.EndShowAnswer();
+      EXPECT_EQ(drill.CheckVocabAnswer("friend"), Check::kRight);
+    }
+  }
+}
+
+TEST(VocabDrill, PromptDirections) {
+  struct Case {
+    const char* name;
+    PromptChoice prompt;
+    std::vector<double> draws;
+    VocabRecord card;
+    std::string shown;
+    std::string answer;
+  };
+  const Case cases[] = {
+      {"in English", PromptChoice::kInEnglish, {}, {"amicus", "friend", "amo"}, "amicus", "friend"},
+      {"in Latin", PromptChoice::kInLatin, {}, {"amicus", "friend", "amo"}, "friend", "amicus"},
+      {"mixed, English drawn",
+       PromptChoice::kMixed,
+       {0.2},
+       {"amicus", "friend", "amo"},
+       "amicus",
+       "friend"},
+      {"mixed, Latin drawn",
+       PromptChoice::kMixed,
+       {0.7},
+       {"amicus", "friend", "amo"},
+       "friend",
+       "amicus"},
+      {"mixed shows the side there is",
+       PromptChoice::kMixed,
+       {0.2},
+       {"", "friend", "amo"},
+       "friend",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VocabRunState run;
+    ScriptedRandom random(c.draws);
+    VocabDrill drill(run, random);
+    drill.Load({{{"x", "y", "z"}, c.card}, true, "a.lst"});
+    drill.SetPrompt(c.prompt);
+    ASSERT_EQ(drill.CheckVocabAnswer(drill.AskedAnswer()), Check::kRight);
+    drill.NextCard();
+    EXPECT_EQ(drill.CurrentCard(), 2);
+    EXPECT_EQ(drill.ShownText(), c.shown);
+    EXPECT_EQ(drill.AskedAnswer(), c.answer);
+    EXPECT_EQ(drill.CardNote(), "amo");  // the hint shows in every direction
+  }
+
+  // In Latin, a card without a translation has nothing to show and is passed over, also
+  // when the choice is made while it is on display.
+  VocabRunState run;
+  ScriptedRandom random;
+  VocabDrill drill(run, random);
+  drill.Load({{{"amicus", "", ""}, {"aqua", "water", ""}, {"rosa", "", ""}}, true, "a.lst"});
+  drill.SetPrompt(PromptChoice::kInLatin);
+  EXPECT_EQ(drill.CurrentCard(), 2);
+  EXPECT_EQ(drill.ShownText(), "water");
+  ASSERT_EQ(drill.CheckVocabAnswer("aqua"), Check::kRight);
+  EXPECT_EQ(drill.NextCard(), Next::kCard);
+  EXPECT_EQ(drill.CurrentCard(), 2);
+  drill.SetPrompt(PromptChoice::kInEnglish);
+  EXPECT_EQ(drill.ShownText(), "aqua");
+}
+
+TEST(VocabDrill, FlagsAndCountsStayWithTheirPositionsUpToThreeHundred) {
+  std::vector<std::string> words;
+  for (int i = 1; i <= 300; ++i) words.push_back("w" + std::to_string(i));
+  VocabRunState run;
+  for (int p = 2; p <= 299; ++p) run.cards[p].CardOmitted = p != 180 && p != 260;
+  ScriptedRandom random;
+  {
+    VocabDrill drill(run, random);
+    drill.Load(Cards(words));
+    EXPECT_EQ(AnswerRight(drill, 4).cards, (std::vector<int>{1, 180, 260, 300, 1}));
+    ASSERT_EQ(drill.CheckVocabAnswer("wrong"), Check::kWrong);
+    drill.AfterWrong();
+    ASSERT_EQ(drill.CheckVocabAnswer("w1-t"), Check::kRight);
+    drill.NextCard();
+    ASSERT_EQ(drill.CurrentCard(), 180);
+    ASSERT_EQ(drill.CheckVocabAnswer("wrong"), Check::kWrong);
+    drill.AfterWrong();
+    drill.SetCurrentOmitted(true);
+  }
+  EXPECT_EQ(run.cards[180].CardAskCount, 2);
+  EXPECT_EQ(run.cards[300].CardAskCount, 1);
+  EXPECT_EQ(run.cards[180].CardWrongCount, 1);
+  EXPECT_TRUE(run.cards[180].CardOmitted);
+
+  // Reopened, and on a shorter list: the first card again, the flags where they were.
+  VocabDrill drill(run, random);
+  drill.Load(Cards(std::vector<std::string>(words.begin(), words.begin() + 200)));
+  EXPECT_EQ(drill.CurrentCard(), 1);
+  EXPECT_EQ(drill.Flags(1).CardWrongCount, 1);
+  EXPECT_EQ(AnswerRight(drill, 1).cards, (std::vector<int>{1, 1}));  // 180 omitted, 260 gone
+
+  // More than 300 cards handed in: the rest is left out.
+  words.push_back("w301");
+  drill.Load(Cards(words));
+  EXPECT_EQ(drill.CardCount(), 300);
+}
+
+TEST(VocabDrill, RoundSummaryAndFreshCounts) {
+  VocabRunState run;
+  ScriptedRandom random({ScriptedRandom::For(0, 3)});
+  VocabDrill drill(run, random);
+  drill.SetOrder(VocabOrder::kRandom);
+  drill.Load(Cards({"amicus", "aqua", "rosa", "puer", "lupus"}));
+  run.cards[5].CardOmitted = true;
+  for (int p = 1; p <= 4; ++p) run.cards[p].CardAskCount = 6;
+  run.cards[2].CardWrongCount = 3;
+  run.cards[3].CardWrongCount = 1;
+  run.cards[4].CardWrongCount = 3;
+  run.cards[1].CardWrongCount = 2;
+  run.cards[2].reasked = 3;  // made good already
+  run.cards[3].reasked = 1;
+  run.cards[4].reasked = 3;
+  run.cards[1].reasked = 2;
+  run.round_asked = 27;
+  run.round_wrong = 9;
+  ASSERT_EQ(drill.CheckVocabAnswer("amicus-t"), Check::kRight);
+  ASSERT_EQ(drill.NextCard(), Next::kRoundEnd);
+  const RoundSummary& summary = drill.summary();
+  EXPECT_EQ(summary.asked, 27);
+  EXPECT_EQ(summary.wrong, 9);
+  EXPECT_EQ(summary.hardest,
+            (std::vector<HardCard>{{2, "aqua", 3}, {4, "puer", 3}, {1, "amicus", 2}}));
+  EXPECT_EQ(RoundSummaryText(summary),
+            "Round complete: 27 cards asked, 9 answers wrong. Hardest cards: aqua (3), puer (3), "
+            "amicus (2). A new round begins.");
+  // The new round: counts cleared, omit flags kept, its first card counted.
+  EXPECT_EQ(drill.CurrentCard(), 2);
+  EXPECT_EQ(run.cards[2].CardAskCount, 1);
+  EXPECT_EQ(run.cards[4].CardWrongCount, 0);
+  EXPECT_EQ(run.cards[1].reasked, 0);
+  EXPECT_EQ(run.round_asked, 1);
+  EXPECT_EQ(run.round_wrong, 0);
+  EXPECT_TRUE(run.cards[5].CardOmitted);
+
+  EXPECT_EQ(RoundSummaryText({1, 0, {}}),
+            "Round complete: 1 card asked, no answer wrong. A new round begins.");
+  EXPECT_EQ(RoundSummaryText({4, 1, {{3, "rosa", 1}}}),
+            "Round complete: 4 cards asked, 1 answer wrong. Hardest card: rosa (1). A new round "
+            "begins.");
+}
+
+}  // namespace
+}  // namespace verbarium::vocab
