@@ -3,16 +3,6 @@
 namespace verbarium::editors {
 namespace {
 
-constexpr ui::LanguageColumns kDesignedOnly = {
-    .english = ui::CaptionColumn::Designed,
-    .french = ui::CaptionColumn::Designed,
-    .italian = ui::CaptionColumn::Designed,
-    .latin = ui::CaptionColumn::Designed,
-    .german = ui::CaptionColumn::Designed,
-    .spanish = ui::CaptionColumn::Designed,
-    .unknown = ui::CaptionColumn::Designed,
-};
-
 // Each row: objectName and the designed text; no language has texts of its own.
 constexpr ui::CaptionRow kVerbRows[] = {
     {"VerbManager", "Verb Manager", {}},
@@ -61,7 +51,7 @@ constexpr ui::CaptionRow kNounRows[] = {
 
 }  // namespace
 
-const ui::CaptionTable kVerbManagerCaptions = {kVerbRows, kDesignedOnly};
-const ui::CaptionTable kNounHandlerCaptions = {kNounRows, kDesignedOnly};
+const ui::CaptionTable kVerbManagerCaptions = {kVerbRows, ui::kDesignedTextOnly};
+const ui::CaptionTable kNounHandlerCaptions = {kNounRows, ui::kDesignedTextOnly};
 
 }  // namespace verbarium::editors

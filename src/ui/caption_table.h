@@ -77,6 +77,17 @@ struct LanguageColumns {
   }
 };
 
+// For a window with one text per control in every language: each reads the designed text.
+inline constexpr LanguageColumns kDesignedTextOnly = {
+    .english = CaptionColumn::Designed,
+    .french = CaptionColumn::Designed,
+    .italian = CaptionColumn::Designed,
+    .latin = CaptionColumn::Designed,
+    .german = CaptionColumn::Designed,
+    .spanish = CaptionColumn::Designed,
+    .unknown = CaptionColumn::Designed,
+};
+
 // The caption table of one window.
 struct CaptionTable {
   std::span<const CaptionRow> rows;

@@ -45,9 +45,6 @@ const CaseGridDesign kGrid = {
 
 constexpr std::array<const char*, 3> kPersonLabelNames = {"FirstPerson", "SecondPerson",
                                                           "ThirdPerson"};
-constexpr std::array<const char*, 6> kBoxNames = {"first person singular", "second person singular",
-                                                  "third person singular", "first person plural",
-                                                  "second person plural",  "third person plural"};
 
 const QColor kBlue(0, 0, 255);
 const QColor kYellow(255, 255, 0);
@@ -137,7 +134,6 @@ DrillWindow::Controls Conjugation::BuildControls() {
 
   Controls controls;
   for (int box = 0; box < kConjugationBoxes; ++box) {
-    ConjText(box).setAccessibleName(kBoxNames[box]);
     controls.boxes.push_back(&ConjText(box));
   }
 

@@ -4,18 +4,6 @@ namespace verbarium::drills {
 
 namespace {
 
-// Only the designed text counts: every language reads it (the language columns are left
-// empty on purpose).
-constexpr ui::LanguageColumns kDesignedOnly = {
-    .english = ui::CaptionColumn::Designed,
-    .french = ui::CaptionColumn::Designed,
-    .italian = ui::CaptionColumn::Designed,
-    .latin = ui::CaptionColumn::Designed,
-    .german = ui::CaptionColumn::Designed,
-    .spanish = ui::CaptionColumn::Designed,
-    .unknown = ui::CaptionColumn::Designed,
-};
-
 // clang-format off
 constexpr ui::CaptionRow kQuizRows[] = {
     {"NounQuiz", "Noun Quiz", {}},
@@ -51,7 +39,7 @@ constexpr ui::CaptionRow kIncludeRows[] = {
 
 }  // namespace
 
-const ui::CaptionTable kNounQuizCaptions = {kQuizRows, kDesignedOnly};
-const ui::CaptionTable kNounQuizIncludeCaptions = {kIncludeRows, kDesignedOnly};
+const ui::CaptionTable kNounQuizCaptions = {kQuizRows, ui::kDesignedTextOnly};
+const ui::CaptionTable kNounQuizIncludeCaptions = {kIncludeRows, ui::kDesignedTextOnly};
 
 }  // namespace verbarium::drills
