@@ -43,6 +43,10 @@ struct Refusal {
 // "'regis' is no genitive of 'rex, regus'": one sentence naming the part and the entry,
 // in `language` (English for Unknown). A word file's reader puts "line 12: " before it.
 std::string RefusalText(const Refusal& refusal, base::Language language);
+// The sentences of the noun and adjective kinds, and of the verb kinds; empty for the
+// kinds of another group. RefusalText asks them.
+std::string NominalRefusalText(const Refusal& refusal, base::Language language);
+std::string VerbRefusalText(const Refusal& refusal, base::Language language);
 
 using EntryResult = std::variant<paradigm::Word, Refusal>;
 
