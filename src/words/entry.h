@@ -53,7 +53,7 @@ using EntryResult = std::variant<paradigm::Word, Refusal>;
 // `entry` (UTF-8, macrons, colons or no marks; no meaning) read as a verb, a noun or an
 // adjective, in that order of trial; the refusal of the reader whose shape fits best
 // where none reads it.
-EntryResult ReadEntry(std::string_view entry);
+EntryResult ReadEntry(std::string_view entry);  // ToColonNotation first
 
 // Every cell of `word` (as ReadEntry or one kind's reader gave it), long vowels with ':'.
 paradigm::Paradigm Inflect(const paradigm::Word& word);
