@@ -283,7 +283,8 @@ TEST(LexiconTool, ConvertGoesByTheExtensionsAndReportsTheCards) {
   folder.Write("greek.tsv", "logos\t\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82\r\n");
   run = RunTool("convert " + Quoted(folder / "greek.tsv") + " " + Quoted(folder / "g.lst"));
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.out.find("Card 1 (logos) holds the character"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Card 1 (logos) was left out: it holds the character"), std::string::npos)
+      << run.out;
   EXPECT_FALSE(std::filesystem::exists(folder / "g.lst"));
   EXPECT_EQ(RunTool("convert " + Quoted(folder / "in.kvtml") + " out.doc").status, 2);
   EXPECT_EQ(RunTool("convert " + Quoted(folder / "in.kvtml")).status, 2);

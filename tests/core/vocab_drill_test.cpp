@@ -283,15 +283,15 @@ TEST(VocabDrill, EmptyOrMissingListsSaySoInOneSentence) {
   EXPECT_EQ(empty.name, "ll-vcab.lst");
 }
 
-TEST(VocabDrill, ChecksAnswersExactly) {
+TEST(VocabDrill, ChecksAnswersExactlyButForTheSpaceAround) {
   struct Case {
     const char* entry;
     Check check;
   };
   const Case cases[] = {
-      {"friend", Check::kRight},  {"Friend", Check::kWrong}, {"friend ", Check::kWrong},
-      {" friend", Check::kWrong}, {"", Check::kWrong},       {"?", Check::kShowAnswer},
-      {"??", Check::kWrong},
+      {"friend", Check::kRight},  {"Friend", Check::kWrong}, {"friend ", Check::kRight},
+      {" friend", Check::kRight}, {"", Check::kWrong},       {"?", Check::kShowAnswer},
+      {"??", Check::kWrong},      {"fr iend", Check::kWrong},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
