@@ -292,14 +292,20 @@ std::string Folded(std::string_view text) {
 enum class Role { kNone, kWord, kTranslation, kHint };
 
 Role RoleOf(std::string_view cell) {
-  static constexpr std::array<std::string_view, 16> kWord = {
-      "word",    "target word", "latin", "latin word", "front", "term",   "question", "la",
-      "palabra", "latín",       "wort",  "latein",     "mot",   "parola", "verbum",   "vocabulum"};
-  static constexpr std::array<std::string_view, 20> kTranslation = {
+  static constexpr std::array<std::string_view, 20> kWord = {
+      "word",    "target word", "latin",  "latin word", "front",  "term",    "question",
+      "la",      "palabra",     "latín",  "wort",       "latein", "mot",     "parola",
+      "verbum",  "vocabulum",   "latine", "latino",     "latina", "latinum"};
+  // The interface languages by their names, too: beside Latin, the other is the translation.
+  static constexpr std::array<std::string_view, 39> kTranslation = {
       "translation", "english",   "meaning",     "back",          "definition",
       "answer",      "en",        "traducción",  "inglés",        "übersetzung",
       "englisch",    "bedeutung", "traduction",  "anglais",       "sens",
-      "traduzione",  "inglese",   "significato", "interpretatio", "significatio"};
+      "traduzione",  "inglese",   "significato", "interpretatio", "significatio",
+      "german",      "deutsch",   "alemán",      "allemand",      "tedesco",
+      "french",      "français",  "französisch", "francés",       "francese",
+      "spanish",     "español",   "spanisch",    "espagnol",      "spagnolo",
+      "italian",     "italiano",  "italienisch", "italien"};
   static constexpr std::array<std::string_view, 16> kHint = {
       "hint",       "note",   "notes",    "comment",     "etymology", "remark",
       "pista",      "nota",   "notas",    "etimología",  "hinweis",   "anmerkung",

@@ -36,9 +36,36 @@ TEST(Macrons, BecomeColonsOnTheWayInAndComeBackOnTheWayOut) {
   EXPECT_EQ(MacronsToColons("λόγος"), "λόγος");
 }
 
-TEST(ImportedCard, HoldsOneLinePerField) {
+TEST(ImportedCard, HoldsOneLinePerFieldWithoutBrevesOrTheSpaceAround) {
   EXPECT_EQ(ImportedCard({"ām\r\nor", "love\nlike", "a\rb"}),
             (VocabRecord{"a:m or", "love like", "a b"}));
+  EXPECT_EQ(ImportedCard({" \tmĕus\xC2\xA0", "\r\n  island\n ", "Ăd ŭ\xCC\x86"}),
+            (VocabRecord{"meus", "island", "Ad u"}));
+}
+
+// A colon marks length only after a vowel and before a letter, the text's end or the
+// punctuation that closes a word; before a space only where the text marks length elsewhere.
+TEST(Macrons, OnlyAColonThatMarksLengthBecomesOne) {
+  struct Case {
+    const char* ours;
+    const char* other;
+  };
+  const Case cases[] = {
+      {"also: companion", "also: companion"},
+      {"amo:, ama:re, ama:vi:, ama:tum", "amō, amāre, amāvī, amātum"},
+      {"in Ro:ma: est", "in Rōmā est"},
+      {"de: + abl.", "de: + abl."},  // nothing else marked: a colon, as it stands
+      {"a: 2:30", "a: 2:30"},
+      {"e:", "ē"},
+      {"i: (go!)", "i: (go!)"},
+      {"(a:)", "(ā)"},
+      {"note:: x", "note:: x"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ColonsToMacrons(c.ours), c.other) << c.ours;
+  }
+  EXPECT_EQ(WithoutLengthMarks("ami:cus, also: friend"), "amicus, also friend");
+  EXPECT_EQ(WithoutLengthMarks("also: friend"), "also: friend");
 }
 
 TEST(LanguagePair, LatinAgainstTheInterfaceLanguageElseTheFirstOtherElseTheFirstTwo) {

@@ -316,6 +316,36 @@ TEST(VocabDrill, ChecksAnswersExactlyButForTheSpaceAround) {
   }
 }
 
+// The drills' rule: with vowel length hidden no length mark counts; shown, every one does.
+TEST(VocabDrill, LengthMarksCountOnlyWhileVowelLengthIsShown) {
+  struct Case {
+    bool shown;
+    const char* expected;
+    const char* entry;
+    Check check;
+  };
+  const Case cases[] = {
+      {false, "ami:cus", "amicus", Check::kRight},
+      {false, "ami:cus", "ami:cus", Check::kRight},
+      {false, "amicus", "ami:cus", Check::kRight},
+      {false, "also: companion", "also: companion", Check::kRight},  // punctuation stays
+      {false, "also: companion", "also companion", Check::kWrong},
+      {false, "ami:cus", "amicos", Check::kWrong},
+      {true, "ami:cus", "amicus", Check::kWrong},
+      {true, "ami:cus", "  ami:cus ", Check::kRight},
+      {true, "amicus", "ami:cus", Check::kWrong},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.expected) + " / " + c.entry + (c.shown ? " shown" : " hidden"));
+    VocabRunState run;
+    ScriptedRandom random;
+    VocabDrill drill(run, random);
+    drill.SetVowelLengthShown(c.shown);
+    drill.Load({{{"amicus", c.expected, ""}}, true, "a.lst"});
+    EXPECT_EQ(drill.CheckVocabAnswer(c.entry), c.check);
+  }
+}
+
 TEST(VocabDrill, PromptDirections) {
   struct Case {
     const char* name;
