@@ -216,7 +216,7 @@ TEST(OtherPrograms, FilesWithoutCardsAreRefusedWithOneSentence) {
       {"6: an empty file", "empty.csv", "", ImportRefusal::kEmpty, "empty.csv is empty"},
       {"6: only line ends", "blank.txt", "\r\n\r\n  \r\n", ImportRefusal::kEmpty, "is empty"},
       {"6: a picture named .csv", "picture.csv",
-       std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0", 33),
+       std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0", 29),
        ImportRefusal::kBinary, "picture.csv is not a text file"},
       {"6: a KVTML without an entry", "none.kvtml",
        Parley(Id(0, "Latin", "la") + Id(1, "English", "en"), ""), ImportRefusal::kNoCards,
