@@ -39,6 +39,24 @@ void BM_ReadCsv(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadCsv)->Arg(300)->Arg(5000);
 
+// Anki's notes export as it writes it: header lines, HTML, the columns left out.
+void BM_ReadAnkiExport(benchmark::State& state) {
+  std::string text =
+      "#separator:tab\n#html:true\n#guid column:1\n#notetype column:2\n#deck column:3\n"
+      "#tags column:6\n";
+  for (int i = 0; i < state.range(0); ++i) {
+    const std::string n = std::to_string(i);
+    text += "g" + n + "\tBasic\tLatin\t<b>am&#299;cus " + n + "</b>\tfriend<br>companion &amp; " +
+            n + "\tnoun\n";
+  }
+  for (auto _ : state) {
+    const vocab::CsvTable table = vocab::ParseListTable(text, vocab::ListFormat::kText);
+    benchmark::DoNotOptimize(vocab::CardsFromCsv(table, vocab::DefaultColumns(table)));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadAnkiExport)->Arg(300)->Arg(5000);
+
 void BM_RefuseEntityBomb(benchmark::State& state) {
   std::string bomb = "<?xml version=\"1.0\"?><!DOCTYPE kvtml [<!ENTITY a0 \"lol\">";
   for (int i = 1; i < 10; ++i) {

@@ -53,6 +53,38 @@ bool Filled(const std::string& text) {
   return text.find_first_not_of(" \t\r\n") != std::string::npos;
 }
 
+// The cards of a KVTML 1.0 document: its first column (<o>) and its translations (<t>).
+ImportedList OldEntries(const std::vector<std::vector<Translation>>& entries,
+                        const std::vector<std::string>& locales, base::Language interface_language) {
+  if (entries.empty()) return Refused(ImportRefusal::kNoCards);
+  std::vector<ListLanguage> languages;
+  bool named = false;
+  for (const std::string& locale : locales) {
+    languages.push_back({locale, locale});
+    named = named || !locale.empty();
+  }
+  if (languages.size() < 2) return Refused(ImportRefusal::kOneLanguage);
+  const LanguagePair pair = ChooseLanguagePair(languages, interface_language);
+  ImportedList list;
+  list.has_languages = named;
+  list.word_language = languages[pair.word];
+  list.translation_language = languages[pair.translation];
+  const auto word_at = static_cast<std::size_t>(pair.word);
+  const auto translation_at = static_cast<std::size_t>(pair.translation);
+  for (const std::vector<Translation>& entry : entries) {
+    if (entry.size() <= std::max(word_at, translation_at) || !Filled(entry[word_at].text) ||
+        !Filled(entry[translation_at].text)) {
+      ++list.skipped;
+      continue;
+    }
+    const std::string& hint = entry[word_at].comment.empty() ? entry[translation_at].comment
+                                                             : entry[word_at].comment;
+    list.cards.push_back(ImportedCard({entry[word_at].text, entry[translation_at].text, hint}));
+  }
+  if (list.cards.empty()) list.refusal = ImportRefusal::kNoCards;
+  return list;
+}
+
 }  // namespace
 
 ImportedList ParseKvtml(std::string_view bytes, base::Language interface_language) {
@@ -69,6 +101,11 @@ ImportedList ParseKvtml(std::string_view bytes, base::Language interface_languag
   std::string* collecting = nullptr;  // the text element being read
   std::string translation_id;
   bool root_seen = false;
+  bool version_one = false;
+  // KVTML 1.0: <e><o>word</o><t>translation</t>...</e>, columns in order; the language
+  // of a column is the first "l" attribute given for it.
+  std::vector<std::vector<Translation>> old_entries;
+  std::vector<std::string> old_locales;
 
   while (!xml.atEnd()) {
     switch (xml.readNext()) {
@@ -85,10 +122,28 @@ ImportedList ParseKvtml(std::string_view bytes, base::Language interface_languag
         collecting = nullptr;
         if (path.size() == 1) {
           root_seen = true;
-          if (path[0] != QLatin1String("kvtml") ||
-              xml.attributes().value("version").startsWith(QLatin1String("1"))) {
-            return Refused(ImportRefusal::kNotKvtml);
+          if (path[0] != QLatin1String("kvtml")) return Refused(ImportRefusal::kNotKvtml);
+          const QStringView version = xml.attributes().value("version");
+          version_one = version.isEmpty() || version.startsWith(QLatin1String("1"));
+        } else if (version_one && path.back() == QLatin1String("e") &&
+                   (path.size() == 2 || (path.size() == 3 && path[1] == QLatin1String("lesson")))) {
+          old_entries.emplace_back();
+        } else if (version_one && !old_entries.empty() && path.size() >= 3 &&
+                   path[path.size() - 2] == QLatin1String("e") &&
+                   (path.back() == QLatin1String("o") || path.back() == QLatin1String("t"))) {
+          std::vector<Translation>& entry = old_entries.back();
+          if (path.back() == QLatin1String("o")) {
+            entry.insert(entry.begin(), Translation{});
+          } else {
+            entry.emplace_back();
           }
+          Translation& column = path.back() == QLatin1String("o") ? entry.front() : entry.back();
+          column.comment = S(xml.attributes().value("r"));
+          const std::size_t index = path.back() == QLatin1String("o") ? 0 : entry.size() - 1;
+          if (old_locales.size() <= index) old_locales.resize(index + 1);
+          const QStringView locale = xml.attributes().value("l");
+          if (old_locales[index].empty() && !locale.isEmpty()) old_locales[index] = S(locale);
+          collecting = &column.text;
         } else if (At(path, {"kvtml", "identifiers", "identifier"})) {
           languages.emplace_back();
           language_ids.push_back(S(xml.attributes().value("id")));
@@ -128,9 +183,10 @@ ImportedList ParseKvtml(std::string_view bytes, base::Language interface_languag
                                                   xml.errorString().toStdString());
   }
   if (!root_seen) return Refused(ImportRefusal::kNotKvtml);
-
+  if (version_one && languages.empty()) return OldEntries(old_entries, old_locales, interface_language);
   const LanguagePair pair = ChooseLanguagePair(languages, interface_language);
   if (pair.word < 0) return Refused(ImportRefusal::kOneLanguage);
+  if (entries.empty()) return Refused(ImportRefusal::kNoCards);
   ImportedList list;
   list.has_languages = true;
   list.word_language = languages[pair.word];
@@ -149,6 +205,7 @@ ImportedList ParseKvtml(std::string_view bytes, base::Language interface_languag
         word->second.comment.empty() ? translation->second.comment : word->second.comment;
     list.cards.push_back(ImportedCard({word->second.text, translation->second.text, hint}));
   }
+  if (list.cards.empty()) list.refusal = ImportRefusal::kNoCards;
   return list;
 }
 

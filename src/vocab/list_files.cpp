@@ -29,23 +29,37 @@ ListFile ReadListFile(const std::filesystem::path& path, base::Language interfac
   ListFile file;
   const ListFormat format = FormatOf(path);
   if (format == ListFormat::kUnknown) {
-    file.list.refusal = ImportRefusal::kUnknownFormat;
+    file.list.refusal = UnreadFormatRefusal(path);
+    return file;
+  }
+  std::string bytes;
+  file.list.refusal = ReadBytes(path, &bytes);
+  if (file.list.refusal != ImportRefusal::kNone) return file;
+  if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) {
+    file.list.refusal = ImportRefusal::kEmpty;
+    return file;
+  }
+  if (format == ListFormat::kKvtml) {
+    file.list = ParseKvtml(bytes, interface_language);
+    return file;
+  }
+  const std::string text = DecodeListText(bytes);
+  if (LooksBinary(text)) {
+    file.list.refusal = ImportRefusal::kBinary;
+    return file;
+  }
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+    file.list.refusal = ImportRefusal::kEmpty;  // UTF-16 of white space only
     return file;
   }
   if (format == ListFormat::kList) {
     std::optional<base::ReadFailure> unreadable;
     file.list.cards = ReadVocabList(path, &unreadable);
     if (unreadable) file.list.refusal = ImportRefusal::kUnreadable;
+    else if (file.list.cards.empty()) file.list.refusal = ImportRefusal::kNoCards;
     return file;
   }
-  std::string bytes;
-  file.list.refusal = ReadBytes(path, &bytes);
-  if (file.list.refusal != ImportRefusal::kNone) return file;
-  if (format == ListFormat::kKvtml) {
-    file.list = ParseKvtml(bytes, interface_language);
-    return file;
-  }
-  file.table = ParseCsv(bytes, format == ListFormat::kCsv ? ',' : '\t');
+  file.table = ParseListTable(bytes, format);
   file.list = CardsFromCsv(*file.table, DefaultColumns(*file.table));
   return file;
 }
@@ -59,10 +73,15 @@ ListFileWritten WriteListFile(const std::filesystem::path& path, const VocabList
     result.ok = written.ok;
     result.written = written.written;
     result.bad_record = written.bad_record;
-    result.message = written.ok && written.written.size() == 1
-                         ? ListFormatText("Exported", interface_language,
-                                          {path.filename().string(), std::to_string(list.size())})
-                         : written.message;
+    result.notices = written.notices;
+    std::size_t kept = list.size();
+    for (const CardNotice& notice : written.notices) kept -= notice.left_out ? 1 : 0;
+    result.message = written.message;
+    if (written.ok && written.written.size() == 1) {
+      result.message += (result.message.empty() ? "" : " ") +
+                        ListFormatText("Exported", interface_language,
+                                       {path.filename().string(), std::to_string(kept)});
+    }
     return result;
   }
   std::string bytes;

@@ -46,6 +46,7 @@ QString ListFilters(base::Language language) {
   }
   QStringList filters = {all};
   for (const Filter& filter : kFilters) filters << FilterText(filter, language);
+  filters << Text("FilterEveryFile", language) + " (*)";
   return filters.join(";;");
 }
 
@@ -56,45 +57,58 @@ std::string FilterExtension(const QString& filter, base::Language language) {
   return "";
 }
 
-VcabColumns::VcabColumns(QWidget& parent, const CsvTable& table, base::Language language)
-    : QDialog(&parent) {
+VcabColumns::VcabColumns(QWidget& parent, CsvTable table, base::Language language)
+    : QDialog(&parent), table_(std::move(table)), language_(language) {
   setObjectName("VcabColumns");
   setWindowModality(Qt::WindowModal);
   setMinimumWidth(380);
   auto* layout = new QVBoxLayout(this);
-  auto* text = new QLabel(this);
-  text->setObjectName("VcabColumnsText");
-  text->setWordWrap(true);
-  layout->addWidget(text);
+  text_ = new QLabel(this);
+  text_->setObjectName("VcabColumnsText");
+  text_->setWordWrap(true);
+  layout->addWidget(text_);
   auto* form = new QFormLayout;
   layout->addLayout(form);
 
-  // Each column by its number and its header name, or its first cell for a sample.
-  const std::vector<std::string>& named =
-      !table.header.empty() ? table.header
-                            : (!table.rows.empty() ? table.rows.front() : table.header);
-  auto box = [&](const char* name, const char* label_name, bool none) {
+  // What the cut was: a separator is shown as its name when it is a tab or a line end.
+  auto shown = [](const std::string& separator, const char* otherwise) {
+    if (separator.empty()) return QString(otherwise);
+    if (separator == "\t") return QString("tab");
+    if (separator == "\n") return QString("newline");
+    return ui::ToQt(separator);
+  };
+  auto line = [&](const char* name, const char* label_name, const QString& value) {
+    auto* edit = new QLineEdit(value, this);
+    edit->setObjectName(name);
+    auto* label = new QLabel(this);
+    label->setObjectName(label_name);
+    label->setBuddy(edit);
+    form->addRow(label, edit);
+    return edit;
+  };
+  const std::string between(1, table_.delimiter);
+  VcabColumnsFieldSep = line("VcabColumnsFieldSep", "VcabColumnsFieldSepLabel",
+                             shown(table_.field_separator.empty() ? between : table_.field_separator, ""));
+  VcabColumnsCardSep = line("VcabColumnsCardSep", "VcabColumnsCardSepLabel",
+                            shown(table_.card_separator, "newline"));
+  auto* split = new QPushButton(this);
+  split->setObjectName("VcabColumnsSplit");
+  split->setAutoDefault(false);
+  form->addRow(QString(), split);
+  connect(split, &QPushButton::clicked, this, &VcabColumns::Split);
+
+  auto box = [&](const char* name, const char* label_name) {
     auto* combo = new QComboBox(this);
     combo->setObjectName(name);
-    if (none) combo->addItem(Text("NoColumn", language), -1);
-    for (std::size_t i = 0; i < table.columns; ++i) {
-      combo->addItem(Text("ColumnNumber", language,
-                          {std::to_string(i + 1), i < named.size() ? named[i] : std::string()}),
-                     static_cast<int>(i));
-    }
     auto* label = new QLabel(this);
     label->setObjectName(label_name);
     label->setBuddy(combo);
     form->addRow(label, combo);
     return combo;
   };
-  VcabColumnsWord = box("VcabColumnsWord", "VcabColumnsWordLabel", false);
-  VcabColumnsTrans = box("VcabColumnsTrans", "VcabColumnsTransLabel", false);
-  VcabColumnsHint = box("VcabColumnsHint", "VcabColumnsHintLabel", true);
-  const CsvColumns columns = DefaultColumns(table);
-  VcabColumnsWord->setCurrentIndex(VcabColumnsWord->findData(columns.word));
-  VcabColumnsTrans->setCurrentIndex(VcabColumnsTrans->findData(columns.translation));
-  VcabColumnsHint->setCurrentIndex(VcabColumnsHint->findData(columns.hint));
+  VcabColumnsWord = box("VcabColumnsWord", "VcabColumnsWordLabel");
+  VcabColumnsTrans = box("VcabColumnsTrans", "VcabColumnsTransLabel");
+  VcabColumnsHint = box("VcabColumnsHint", "VcabColumnsHintLabel");
 
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* ok = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
@@ -107,7 +121,35 @@ VcabColumns::VcabColumns(QWidget& parent, const CsvTable& table, base::Language 
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   ui::ApplyCaptions(kListFormatCaptions, language, *this);
-  text->setText(Text("VcabColumnsText", language, {std::to_string(table.columns)}));
+  FillColumns();
+}
+
+void VcabColumns::FillColumns() {
+  // Each column by its number and its header name, or its first cell for a sample.
+  const std::vector<std::string>& named =
+      !table_.header.empty() ? table_.header
+                             : (!table_.rows.empty() ? table_.rows.front() : table_.header);
+  const CsvColumns columns = DefaultColumns(table_);
+  auto fill = [&](QComboBox* combo, bool none, int chosen) {
+    combo->clear();
+    if (none) combo->addItem(Text("NoColumn", language_), -1);
+    for (std::size_t i = 0; i < table_.columns; ++i) {
+      combo->addItem(Text("ColumnNumber", language_,
+                          {std::to_string(i + 1), i < named.size() ? named[i] : std::string()}),
+                     static_cast<int>(i));
+    }
+    combo->setCurrentIndex(std::max(0, combo->findData(chosen)));
+  };
+  fill(VcabColumnsWord, false, columns.word);
+  fill(VcabColumnsTrans, false, columns.translation);
+  fill(VcabColumnsHint, true, columns.hint);
+  text_->setText(Text("VcabColumnsText", language_, {std::to_string(table_.columns)}));
+}
+
+void VcabColumns::Split() {
+  table_ = SplitAtSeparators(table_, ui::FromQt(VcabColumnsFieldSep->text()),
+                             ui::FromQt(VcabColumnsCardSep->text()));
+  FillColumns();
 }
 
 CsvColumns VcabColumns::Chosen() const {
@@ -124,11 +166,11 @@ void ImportList(QWidget& parent, base::Language language, const std::filesystem:
     done(std::move(file.list), note);
     return;
   }
-  auto* window = new VcabColumns(parent, *file.table, language);
+  auto* window = new VcabColumns(parent, std::move(*file.table), language);
   window->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(window, &QDialog::accepted, window,
-                   [window, table = std::move(*file.table), name, language, done] {
-                     ImportedList list = CardsFromCsv(table, window->Chosen());
+                   [window, name, language, done] {
+                     ImportedList list = CardsFromCsv(window->Table(), window->Chosen());
                      const std::string note = ImportNote(list, name, language);
                      done(std::move(list), note);
                    });

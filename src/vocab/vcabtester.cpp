@@ -73,6 +73,7 @@ Vcabtester::Vcabtester(VocabExercise& exercise, const std::filesystem::path& lis
     drill_.SetOrder(VocabOrder::kDueFirst);
   }
   drill_.SetAcceptJAndV(exercise.session().state().preferences.accept_j_and_v);
+  drill_.SetVowelLengthShown(base::IsOn(exercise.session().state().settings.ShowVowelLength));
   BuildControls();
   BuildMenus();
   SetCaptions(kVcabtesterCaptions);

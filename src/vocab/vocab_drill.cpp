@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/random.h"
+#include "vocab/list_formats.h"
 
 namespace verbarium::vocab {
 namespace {
@@ -206,10 +207,20 @@ VocabDrill::Check VocabDrill::CheckVocabAnswer(std::string_view entry) {
   return Judge(entry) == drills::Verdict::kRight ? Check::kRight : Check::kWrong;
 }
 
+bool VocabDrill::SameAnswer(std::string_view entry, std::string_view expected) const {
+  std::string typed = Trimmed(entry);
+  std::string wanted = Trimmed(expected);
+  if (!vowel_length_shown_) {
+    typed = WithoutLengthMarks(typed);
+    wanted = WithoutLengthMarks(wanted);
+  }
+  return Matches(typed, wanted);
+}
+
 drills::Verdict VocabDrill::Judge(std::string_view entry) {
   if (state() != drills::DrillState::kAsking || !CanAnswer()) return drills::Verdict::kNone;
   StartJudging();
-  const bool right = Matches(entry, AskedAnswer());
+  const bool right = SameAnswer(entry, AskedAnswer());
   pending_review_ = ReviewCurrent(right);
   if (right) return drills::Verdict::kRight;
   ++run_.cards[current_].CardWrongCount;

@@ -152,6 +152,12 @@ class VocabDrill : public drills::BoxDrill {
   PromptChoice prompt() const { return prompt_; }
   // Takes effect at once: the card on display is shown the new way.
   void SetPrompt(PromptChoice prompt);
+  // With vowel length hidden the check reads no length marks on either side ("amicus"
+  // is "ami:cus"); shown, they count. Shown until told.
+  void SetVowelLengthShown(bool shown) { vowel_length_shown_ = shown; }
+  // The check: the answer and the expected text without the space around them, and
+  // without length marks while vowel length is hidden; then as the drills compare.
+  bool SameAnswer(std::string_view entry, std::string_view expected) const;
 
   // Whether OK may judge: a card is on display and some card may be asked.
   bool CanAnswer() const;
@@ -226,6 +232,7 @@ class VocabDrill : public drills::BoxDrill {
     int wrong = 0;
     std::vector<int> wrong_by_card;  // by position, index 0 unused
   } round_;
+  bool vowel_length_shown_ = true;
 };
 
 }  // namespace verbarium::vocab

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "vocab/list_format_captions.h"
 #include "vocab/list_formats.h"
 
 namespace verbarium::vocab {
@@ -103,18 +104,23 @@ VocabEditor::SaveOutcome VocabEditor::Save(const std::filesystem::path& path,
     return outcome;
   }
   const ListFilesResult written = WriteListFiles(outcome.path, list_, language);
-  outcome.ok = written.ok;
-  if (written.written.size() > 1) outcome.message = written.message;
-  if (!written.ok) {
-    outcome.message = written.message;
-    if (written.bad_record >= 1 && written.bad_record <= list_.size()) {
-      outcome.bad_row = static_cast<int>(written.bad_record) - 1;
-      selected_ = outcome.bad_row;
-    }
+  outcome.ok = written.ok && written.bad_record == 0;
+  outcome.message = written.message;
+  if (written.bad_record >= 1 && written.bad_record <= list_.size()) {
+    outcome.bad_row = static_cast<int>(written.bad_record) - 1;
+    selected_ = outcome.bad_row;
+  }
+  if (!written.ok) return outcome;
+  path_ = outcome.path;
+  if (!outcome.ok) {
+    // The rest is in the file; the card left out stays here, unsaved, for mending.
+    outcome.message += " " + ListFormatText("SavedRest", language, {outcome.path.filename().string()});
     return outcome;
   }
   clean_ = list_;
-  path_ = outcome.path;
+  if (written.written.size() == 1 && !written.notices.empty()) {
+    outcome.message += " " + ListFormatText("SavedTo", language, {outcome.path.filename().string()});
+  }
   return outcome;
 }
 

@@ -63,13 +63,14 @@ class VocabEditor {
   struct SaveOutcome {
     bool ok = false;
     std::filesystem::path path;  // where it was (or would have been) written
-    int bad_row = -1;            // the card the file cannot hold, when there is one
-    std::string message;         // for the student when not ok, or when split
+    int bad_row = -1;            // the first card the file cannot hold, when there is one
+    std::string message;         // for the student when not ok, when split, or changed
   };
-  // Writes the list to `path` (".lst" added when missing) through the atomic list writer,
-  // as numbered files of 300 when it is longer (`message` then says so, in `language`);
-  // on success the copy is clean and belongs to that file. On refusal nothing is written
-  // and the offending card is selected. Not while inserting.
+  // Writes the list to `path` (".lst" added when missing) through the atomic list writer
+  // (WriteListFiles), as numbered files of 300 when it is longer (`message` then says so,
+  // in `language`); on success the copy is clean and belongs to that file. A card the
+  // file cannot hold is named and selected, the rest written, and the copy stays unsaved
+  // (not ok). Not while inserting.
   SaveOutcome Save(const std::filesystem::path& path,
                    base::Language language = base::Language::English);
 

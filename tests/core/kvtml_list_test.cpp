@@ -121,8 +121,10 @@ TEST(Kvtml, HostileAndBrokenFilesAreRefusedWithOneReason) {
       {"not well-formed", "<kvtml version=\"2.0\"><entries></kvtml>", ImportRefusal::kMalformed},
       {"empty", "", ImportRefusal::kMalformed},
       {"another root", "<html><body/></html>", ImportRefusal::kNotKvtml},
-      {"KVTML 1", "<kvtml version=\"1.0\"><e><o>amo</o><t>love</t></e></kvtml>",
-       ImportRefusal::kNotKvtml},
+      {"KVTML 1 with one column", "<kvtml version=\"1.0\"><e><o>amo</o></e></kvtml>",
+       ImportRefusal::kOneLanguage},
+      {"no entry", Document(Identifier(0, "Latin", "la") + Identifier(1, "English", "en"), ""),
+       ImportRefusal::kNoCards},
       {"one language", Document(Identifier(0, "Latin", "la"), ""), ImportRefusal::kOneLanguage},
       {"too large", std::string(kMaxKvtmlBytes + 1, ' '), ImportRefusal::kTooLarge},
   };
@@ -188,9 +190,14 @@ TEST(ListFiles, ListToKvtmlToListGivesTheSameFile) {
   ASSERT_TRUE(WriteListFile(folder / "mid.kvtml", in.list.cards, Language::English).ok);
   EXPECT_NE(folder.Read("mid.kvtml").find("<text>rōsa</text>"), std::string::npos);
   const ListFile mid = ReadListFile(folder / "mid.kvtml", Language::French);
-  EXPECT_EQ(mid.list.cards, in.list.cards);
+  // KVTML's values come in without the space around them.
+  VocabList trimmed = in.list.cards;
+  trimmed[1].Hint = "first declension";
+  EXPECT_EQ(mid.list.cards, trimmed);
   ASSERT_TRUE(WriteListFile(folder / "out.lst", mid.list.cards, Language::English).ok);
-  EXPECT_EQ(folder.Read("out.lst"), lst);
+  EXPECT_EQ(folder.Read("out.lst"),
+            testing::CrLf({"amicus,friend> companion,from amo", "ro:sa,rose,first declension",
+                           "a:la,wing,: a colon first"}));
 }
 
 TEST(ListFiles, FormatsGoByTheExtension) {

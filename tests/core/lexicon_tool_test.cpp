@@ -1,6 +1,7 @@
 // Runs the real verbarium-lexicon command on small fixture folders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <vector>
@@ -283,10 +284,47 @@ TEST(LexiconTool, ConvertGoesByTheExtensionsAndReportsTheCards) {
   folder.Write("greek.tsv", "logos\t\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82\r\n");
   run = RunTool("convert " + Quoted(folder / "greek.tsv") + " " + Quoted(folder / "g.lst"));
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.out.find("Card 1 (logos) holds the character"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Card 1 (logos) was left out: it holds the character"), std::string::npos)
+      << run.out;
   EXPECT_FALSE(std::filesystem::exists(folder / "g.lst"));
+  for (const char* name : {"empty.csv", "nothing.kvtml", "list.ods"}) {
+    folder.Write(name, std::string_view(name) == "nothing.kvtml"
+                           ? "<kvtml version=\"2.0\"><identifiers>"
+                             "<identifier id=\"0\"><locale>la</locale></identifier>"
+                             "<identifier id=\"1\"><locale>en</locale></identifier>"
+                             "</identifiers></kvtml>"
+                           : "");
+    run = RunTool("convert " + Quoted(folder / name) + " " + Quoted(folder / "none.lst"));
+    EXPECT_EQ(run.status, 1) << name;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(folder / "none.lst")) << name;
+  }
   EXPECT_EQ(RunTool("convert " + Quoted(folder / "in.kvtml") + " out.doc").status, 2);
   EXPECT_EQ(RunTool("convert " + Quoted(folder / "in.kvtml")).status, 2);
+}
+
+TEST(LexiconTool, ConvertNamesTheSeparatorsOfQuizletsOtherExport) {
+  TempFolder folder;
+  // A definition with a ";" of its own: the export is not recognised by itself.
+  folder.Write("q.txt", "am\xC4\xAB" "cus - friend; companion;puella - girl;");
+  ToolRun run = RunTool("convert " + Quoted(folder / "q.txt") + " " + Quoted(folder / "q.lst"));
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("q.txt has 4 columns"), std::string::npos) << run.out;
+  run = RunTool("convert " + Quoted(folder / "q.txt") + " " + Quoted(folder / "q.lst") +
+                " --separators ' - ' ';'");
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(folder.Read("q.lst"), CrLf({"ami:cus,friend,", "puella,girl,"}));
+  EXPECT_NE(run.out.find("Cards written: 2; skipped: 1."), std::string::npos) << run.out;
+  // One column: the tool says how to name them.
+  folder.Write("one.txt", "rosa = rose\nlupus = wolf\n");
+  run = RunTool("convert " + Quoted(folder / "one.txt") + " " + Quoted(folder / "one.lst"));
+  EXPECT_EQ(run.status, 1) << run.out;
+  EXPECT_NE(run.out.find("one.txt has one column"), std::string::npos) << run.out;
+  run = RunTool("convert " + Quoted(folder / "one.txt") + " " + Quoted(folder / "one.lst") +
+                " --separators ' = ' newline");
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(folder.Read("one.lst"), CrLf({"rosa,rose,", "lupus,wolf,"}));
+  EXPECT_EQ(RunTool("convert " + Quoted(folder / "one.txt") + " x.lst --separators").status, 2);
 }
 
 // Three verdicts at known times: two declension answers, one card whose texts need quotes.

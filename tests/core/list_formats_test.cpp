@@ -36,12 +36,39 @@ TEST(Macrons, BecomeColonsOnTheWayInAndComeBackOnTheWayOut) {
   EXPECT_EQ(MacronsToColons("λόγος"), "λόγος");
 }
 
-TEST(ImportedCard, HoldsOneLinePerField) {
+TEST(ImportedCard, HoldsOneLinePerFieldWithoutBrevesOrTheSpaceAround) {
   EXPECT_EQ(ImportedCard({"ām\r\nor", "love\nlike", "a\rb"}),
             (VocabRecord{"a:m or", "love like", "a b"}));
+  EXPECT_EQ(ImportedCard({" \tmĕus\xC2\xA0", "\r\n  island\n ", "Ăd ŭ\xCC\x86"}),
+            (VocabRecord{"meus", "island", "Ad u"}));
 }
 
-TEST(LanguagePair, LatinAgainstTheInterfaceLanguageElseEnglishElseTheFirstTwo) {
+// A colon marks length only after a vowel and before a letter, the text's end or the
+// punctuation that closes a word; before a space only where the text marks length elsewhere.
+TEST(Macrons, OnlyAColonThatMarksLengthBecomesOne) {
+  struct Case {
+    const char* ours;
+    const char* other;
+  };
+  const Case cases[] = {
+      {"also: companion", "also: companion"},
+      {"amo:, ama:re, ama:vi:, ama:tum", "amō, amāre, amāvī, amātum"},
+      {"in Ro:ma: est", "in Rōmā est"},
+      {"de: + abl.", "de: + abl."},  // nothing else marked: a colon, as it stands
+      {"a: 2:30", "a: 2:30"},
+      {"e:", "ē"},
+      {"i: (go!)", "i: (go!)"},
+      {"(a:)", "(ā)"},
+      {"note:: x", "note:: x"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ColonsToMacrons(c.ours), c.other) << c.ours;
+  }
+  EXPECT_EQ(WithoutLengthMarks("ami:cus, also: friend"), "amicus, also friend");
+  EXPECT_EQ(WithoutLengthMarks("also: friend"), "also: friend");
+}
+
+TEST(LanguagePair, LatinAgainstTheInterfaceLanguageElseTheFirstOtherElseTheFirstTwo) {
   const std::vector<ListLanguage> en_la_de = {{"English", "en"}, {"Latin", "la"}, {"German", "de"}};
   const std::vector<ListLanguage> fr_de = {{"French", "fr"}, {"German", "de"}};
   const std::vector<ListLanguage> de_la = {{"German", "de_DE"}, {"Latin", "LA"}};
@@ -56,7 +83,7 @@ TEST(LanguagePair, LatinAgainstTheInterfaceLanguageElseEnglishElseTheFirstTwo) {
       {&en_la_de, Language::Latin, {1, 0}},   // Latin against itself is no pair: English
       {&fr_de, Language::French, {0, 1}},     // no Latin: the first two
       {&de_la, Language::German, {1, 0}},     // locales compared by their language
-      {&de_la, Language::Spanish, {0, 1}},    // Latin but neither Spanish nor English
+      {&de_la, Language::Spanish, {1, 0}},    // no Spanish: the first other language
   };
   for (const Case& c : cases) {
     const LanguagePair pair = ChooseLanguagePair(*c.languages, c.interface_language);
@@ -95,20 +122,26 @@ TEST(ListFiles, ALongListIsWrittenAsNumberedFilesOfThreeHundred) {
   EXPECT_EQ(one.written, std::vector<std::filesystem::path>{folder / "full.lst"});
 }
 
-TEST(ListFiles, ACardNoListFileHoldsStopsEveryPartNamingTheCard) {
+TEST(ListFiles, ACardNoListFileHoldsIsNamedAndLeftOutTheRestWritten) {
   TempFolder folder;
-  VocabList list = Numbered(400);
-  list[349].Translation = "λόγος";
-  folder.Write("words-1.lst", "old,list,\r\n");
+  VocabList list = Numbered(301);
+  list[149].Translation = "λόγος";
   const ListFilesResult result = WriteListFiles(folder / "words.lst", list, Language::English);
-  EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.bad_record, 350u);
-  EXPECT_EQ(result.bad_character, "λ");
+  EXPECT_TRUE(result.ok);
+  EXPECT_EQ(result.bad_record, 150u);
   EXPECT_EQ(result.message,
-            "Card 350 (verbum350) holds the character λ, which a list file cannot store; nothing "
-            "was saved.");
-  EXPECT_EQ(folder.Read("words-1.lst"), "old,list,\r\n");
-  EXPECT_FALSE(std::filesystem::exists(folder / "words-2.lst"));
+            "Card 150 (verbum150) was left out: it holds the character λ, which a list file "
+            "cannot store.");
+  // 300 cards are left: one file of the name given.
+  VocabList rest = list;
+  rest.erase(rest.begin() + 149);
+  EXPECT_EQ(ReadVocabList(folder / "words.lst"), rest);
+  EXPECT_FALSE(std::filesystem::exists(folder / "words-1.lst"));
+  // Nothing a list file holds: nothing is written.
+  const ListFilesResult none =
+      WriteListFiles(folder / "greek.lst", {{"λόγος", "word", ""}}, Language::English);
+  EXPECT_FALSE(none.ok);
+  EXPECT_FALSE(std::filesystem::exists(folder / "greek.lst"));
 }
 
 TEST(ListFiles, ListToCsvToListGivesTheSameCardsWithTheColonsKept) {

@@ -283,15 +283,15 @@ TEST(VocabDrill, EmptyOrMissingListsSaySoInOneSentence) {
   EXPECT_EQ(empty.name, "ll-vcab.lst");
 }
 
-TEST(VocabDrill, ChecksAnswersExactly) {
+TEST(VocabDrill, ChecksAnswersExactlyButForTheSpaceAround) {
   struct Case {
     const char* entry;
     Check check;
   };
   const Case cases[] = {
-      {"friend", Check::kRight},  {"Friend", Check::kWrong}, {"friend ", Check::kWrong},
-      {" friend", Check::kWrong}, {"", Check::kWrong},       {"?", Check::kShowAnswer},
-      {"??", Check::kWrong},
+      {"friend", Check::kRight},  {"Friend", Check::kWrong}, {"friend ", Check::kRight},
+      {" friend", Check::kRight}, {"", Check::kWrong},       {"?", Check::kShowAnswer},
+      {"??", Check::kWrong},      {"fr iend", Check::kWrong},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
@@ -313,6 +313,36 @@ TEST(VocabDrill, ChecksAnswersExactly) {
       drill.EndShowAnswer();
       EXPECT_EQ(drill.CheckVocabAnswer("friend"), Check::kRight);
     }
+  }
+}
+
+// The drills' rule: with vowel length hidden no length mark counts; shown, every one does.
+TEST(VocabDrill, LengthMarksCountOnlyWhileVowelLengthIsShown) {
+  struct Case {
+    bool shown;
+    const char* expected;
+    const char* entry;
+    Check check;
+  };
+  const Case cases[] = {
+      {false, "ami:cus", "amicus", Check::kRight},
+      {false, "ami:cus", "ami:cus", Check::kRight},
+      {false, "amicus", "ami:cus", Check::kRight},
+      {false, "also: companion", "also: companion", Check::kRight},  // punctuation stays
+      {false, "also: companion", "also companion", Check::kWrong},
+      {false, "ami:cus", "amicos", Check::kWrong},
+      {true, "ami:cus", "amicus", Check::kWrong},
+      {true, "ami:cus", "  ami:cus ", Check::kRight},
+      {true, "amicus", "ami:cus", Check::kWrong},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.expected) + " / " + c.entry + (c.shown ? " shown" : " hidden"));
+    VocabRunState run;
+    ScriptedRandom random;
+    VocabDrill drill(run, random);
+    drill.SetVowelLengthShown(c.shown);
+    drill.Load({{{"amicus", c.expected, ""}}, true, "a.lst"});
+    EXPECT_EQ(drill.CheckVocabAnswer(c.entry), c.check);
   }
 }
 

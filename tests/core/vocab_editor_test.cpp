@@ -203,7 +203,7 @@ TEST(VocabEditor, SavesToTheChosenPathWithTheListExtension) {
   }
 }
 
-TEST(VocabEditor, RefusedSaveNamesTheCardAndWritesNothing) {
+TEST(VocabEditor, ACardNoListFileHoldsIsNamedAndKeptUnsavedTheRestWritten) {
   TempFolder folder;
   folder.Write("four.lst", "old,file,kept\r\n");
   VocabEditor editor;
@@ -217,8 +217,11 @@ TEST(VocabEditor, RefusedSaveNamesTheCardAndWritesNothing) {
   EXPECT_EQ(editor.selected(), 3);  // the card to mend is shown
   EXPECT_NE(saved.message.find("4"), std::string::npos) << saved.message;
   EXPECT_NE(saved.message.find("puer"), std::string::npos) << saved.message;
-  EXPECT_TRUE(editor.dirty());
-  EXPECT_EQ(folder.Read("four.lst"), "old,file,kept\r\n");
+  EXPECT_NE(saved.message.find("The other cards were saved to four.lst."), std::string::npos)
+      << saved.message;
+  EXPECT_TRUE(editor.dirty());  // the card left out is still only here
+  EXPECT_EQ(editor.EditList().size(), 4u);
+  EXPECT_EQ(folder.Read("four.lst"), "amicus,friend,amo\r\naqua,water,aquarium\r\nrosa,rose,\r\n");
 }
 
 }  // namespace

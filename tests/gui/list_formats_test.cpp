@@ -165,6 +165,89 @@ class ListFormatsTest : public QObject {
     QVERIFY(world.exercise.edit_list().path().empty());
   }
 
+  // Quizlet's tab export and Anki's notes export, as they write them, through File →
+  // Open...: the cards the test shows are the ones written by hand here.
+  void OpenQuizletAndAnkiExportsInTheTest() {
+    World world;
+    world.Write("quizlet.tsv",
+                "am\xC5\x8D, am\xC4\x81re, am\xC4\x81v\xC4\xAB, am\xC4\x81tum\tto love\n"
+                "laud\xC5\x8D, laud\xC4\x81re\t  to praise \n");
+    world.Write("anki.txt",
+                "#separator:tab\n#html:true\n#guid column:1\n#notetype column:2\n"
+                "#deck column:3\n#tags column:6\n"
+                "p[9Q2\tBasic\tLatin\tam&#299;cus\tfriend<br>companion\tnoun\n"
+                "z/8Ab\tBasic\tLatin\t<b>aqua</b>\twater&nbsp;&amp; sea\tnoun\n");
+    world.services.Open(world.exercise);
+    QPointer<Vcabtester> test = world.exercise.tester();
+    QVERIFY(test);
+    test->findChild<QAction*>("VcabFileOpen")->trigger();
+    QVERIFY(ChooseInFileWindow(test->loader(), world.File("quizlet.tsv")));
+    QTRY_COMPARE(test->VcabHint->text(), QString("amo:, ama:re, ama:vi:, ama:tum"));
+    QCOMPARE(test->drill().CardCount(), 2);
+    QCOMPARE(test->VcabStatus->text(), QString("Cards read from quizlet.tsv: 2."));
+    QVERIFY(Answer(world, *test, "to love"));
+    QTRY_COMPARE(test->VcabHint->text(), QString("laudo:, lauda:re"));
+    QVERIFY(Answer(world, *test, "to praise"));
+    QCOMPARE(world.services.score().AnsweredCount, 2);
+    QCOMPARE(world.services.score().RightCount, 2);
+
+    test->findChild<QAction*>("VcabFileOpen")->trigger();
+    QVERIFY(ChooseInFileWindow(test->loader(), world.File("anki.txt")));
+    QTRY_COMPARE(test->VcabHint->text(), QString("ami:cus"));
+    QCOMPARE(test->drill().CardCount(), 2);  // no header line became a card
+    QCOMPARE(test->VcabStatus->text(), QString("Cards read from anki.txt: 2."));
+    QVERIFY(Answer(world, *test, "friend companion"));
+    QTRY_COMPARE(test->VcabHint->text(), QString("aqua"));
+    QVERIFY(Answer(world, *test, "water & sea"));
+    QCOMPARE(world.services.score().RightCount, 4);
+    QCOMPARE(test->windowTitle(), QString("Vocabulary Test - anki.txt"));
+  }
+
+  // A spreadsheet picked through "All files" is refused with the formats that are read.
+  void ASpreadsheetIsRefusedWithTheFormatsRead() {
+    World world;
+    world.state.settings.InterfaceLanguage = "Italian";
+    world.Write("list.ods", "PK\x03\x04");
+    world.services.Open(world.exercise);
+    QPointer<Vcabtester> test = world.exercise.tester();
+    test->findChild<QAction*>("VcabFileOpen")->trigger();
+    QCOMPARE(test->loader()->nameFilters().last(), QString("Tutti i file (*)"));
+    test->loader()->selectNameFilter(test->loader()->nameFilters().last());
+    QVERIFY(ChooseInFileWindow(test->loader(), world.File("list.ods")));
+    QTRY_VERIFY(test->VcabStatus->text().startsWith("list.ods"));
+    QVERIFY2(test->VcabStatus->text().contains("CSV") &&
+                 test->VcabStatus->text().contains(".lst, .kvtml, .csv, .tsv e .txt"),
+             qPrintable(test->VcabStatus->text()));
+    QCOMPARE(test->VcabHint->text(), QString("amicus"));  // the cards stay
+  }
+
+  // Quizlet's " - " and ";" with a ";" inside a definition: the column window names the
+  // separators and Split cuts the file at them.
+  void TheColumnWindowNamesTheSeparators() {
+    World world;
+    world.Write("q.txt", "am\xC4\xAB" "cus - friend; companion;puella - girl;");
+    world.exercise.OpenEditor(false);
+    QPointer<VcabManager> editor = world.exercise.manager();
+    QTest::mouseClick(editor->VcabManImport, Qt::LeftButton);
+    QVERIFY(ChooseInFileWindow(editor->file_handler(), world.File("q.txt")));
+    QPointer<VcabColumns> columns;
+    QTRY_VERIFY((columns = editor->findChild<VcabColumns*>()) != nullptr);
+    QCOMPARE(columns->VcabColumnsFieldSep->text(), QString(";"));
+    QCOMPARE(columns->VcabColumnsCardSep->text(), QString("newline"));
+    columns->VcabColumnsFieldSep->setText(" - ");
+    columns->VcabColumnsCardSep->setText(";");
+    QTest::mouseClick(columns->findChild<QPushButton*>("VcabColumnsSplit"), Qt::LeftButton);
+    QCOMPARE(columns->VcabColumnsWord->count(), 2);
+    QCOMPARE(columns->VcabColumnsWord->currentText(), QString::fromUtf8("Column 1: amīcus"));
+    QCOMPARE(columns->VcabColumnsTrans->currentText(), QString("Column 2: friend"));
+    columns->accept();
+    QTRY_COMPARE(world.exercise.edit_list().EditList(),
+                 (VocabList{{"ami:cus", "friend", ""}, {"puella", "girl", ""}}));
+    QCOMPARE(editor->VcabManStatus->text(),
+             QString("Cards read from q.txt: 2. Entries skipped for want of a word or a "
+                     "translation: 1."));
+  }
+
   // Export in each format, then Import: the same cards, colons kept.
   void ExportThenImportKeepsTheCards() {
     for (const char* name : {"out.kvtml", "out.csv", "out.tsv", "out.txt", "copy.lst"}) {

@@ -153,8 +153,9 @@ class VocabEditorTest : public QObject {
              std::string("aqua,water> rain,aquarium\r\nrosa,rose,\r\npuer,boy,puerile\r\n"));
   }
 
-  // What the file cannot hold is refused: the card and the reason show, the file stays.
-  void RefusedSaveLeavesTheFile() {
+  // What the file cannot hold is left out: the card and the reason show, the rest is
+  // saved, and the card stays unsaved in the editor.
+  void CardTheFileCannotHoldIsLeftOut() {
     World world;
     QPointer<VcabManager> editor = world.OpenEditor();
     editor->VcabManMainForm->setCurrentRow(3);
@@ -163,9 +164,12 @@ class VocabEditorTest : public QObject {
     editor->VcabManMainForm->setCurrentRow(0);
     Click(editor->VcabManSave);
     QVERIFY(ChooseFile(*editor, world.File("ll-vcab.lst")));
-    QCOMPARE(world.Read("ll-vcab.lst"), std::string(kFourCards));
+    QCOMPARE(world.Read("ll-vcab.lst"),
+             std::string("amicus,friend,from amo\r\naqua,water,aquarium\r\nrosa,rose,\r\n"));
     const QString message = editor->VcabManStatus->text();
-    QVERIFY2(message.contains("Card 4") && message.contains("puer"), qPrintable(message));
+    QVERIFY2(message.contains("Card 4") && message.contains("puer") &&
+                 message.contains("left out"),
+             qPrintable(message));
     QCOMPARE(editor->VcabManMainForm->currentRow(), 3);
     QVERIFY(world.exercise.edit_list().dirty());
   }

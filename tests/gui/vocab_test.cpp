@@ -105,8 +105,8 @@ class VocabTest : public QObject {
       QVERIFY2(Entry(*test, name)->isVisible() && Entry(*test, name)->isEnabled(), name);
     }
 
-    // Case and a trailing space count.
-    for (const QString wrong : {"Friend", "friend "}) {
+    // Case and letters count (the space around the answer does not).
+    for (const QString wrong : {"Friend", "frend"}) {
       QVERIFY(Answer(world, *test, wrong));
       QCOMPARE(Shown(*test), QString("amicus"));
       QVERIFY(test->VcabAnswer->text().isEmpty());
@@ -278,7 +278,8 @@ class VocabTest : public QObject {
     QPointer<QFileDialog> loader = test->loader();
     QVERIFY(loader);
     QCOMPARE(loader->windowTitle(), QString("Load a Vocabulary List"));
-    QCOMPARE(loader->nameFilters().size(), 6);  // every format and all of them
+    QCOMPARE(loader->nameFilters().size(), 7);  // all of them, every format, all files
+    QVERIFY(loader->nameFilters().last().endsWith("(*)"));
     QCOMPARE(QDir(loader->directory()).canonicalPath(), QDir(world.folder.path()).canonicalPath());
     loader->selectFile(other);
     static_cast<QDialog*>(loader.data())->accept();

@@ -38,8 +38,17 @@ std::string ColumnsText(const CsvColumns& columns) {
 int Convert(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::vector<std::string> files;
   std::optional<CsvColumns> columns;
+  std::optional<std::pair<std::string, std::string>> separators;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--columns" && i + 1 < args.size()) {
+    if (args[i] == "--separators") {
+      if (i + 2 >= args.size() || args[i + 1].empty() || args[i + 2].empty()) {
+        err << "verbarium-lexicon: --separators takes BETWEEN-WORD-AND-TRANSLATION "
+               "BETWEEN-CARDS, e.g. ' - ' ';' (or tab, comma, semicolon, newline)\n";
+        return 2;
+      }
+      separators = std::make_pair(args[i + 1], args[i + 2]);
+      i += 2;
+    } else if (args[i] == "--columns" && i + 1 < args.size()) {
       CsvColumns chosen;
       if (!ParseColumns(args[++i], &chosen)) {
         err << "verbarium-lexicon: --columns takes WORD,TRANSLATION[,HINT], e.g. 1,2,3\n";
@@ -59,32 +68,42 @@ int Convert(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   }
   const std::filesystem::path in_path = files[0];
   const std::filesystem::path out_path = files[1];
-  for (const auto& path : {in_path, out_path}) {
-    if (vocab::FormatOf(path) == vocab::ListFormat::kUnknown) {
-      err << "verbarium-lexicon: " << path.string()
-          << ": the extension must be .lst, .kvtml, .csv, .tsv or .txt\n";
-      return 2;
-    }
+  if (vocab::FormatOf(out_path) == vocab::ListFormat::kUnknown) {
+    err << "verbarium-lexicon: " << out_path.string()
+        << ": the extension must be .lst, .kvtml, .csv, .tsv or .txt\n";
+    return 2;
   }
 
   const base::Language english = base::Language::English;
+  const std::string in_name = in_path.filename().string();
   vocab::ListFile file = vocab::ReadListFile(in_path, english);
-  if (file.table && file.list.refusal == vocab::ImportRefusal::kNone) {
+  if (file.table && (file.list.refusal == vocab::ImportRefusal::kNone ||
+                     file.list.refusal == vocab::ImportRefusal::kNoCards)) {
+    if (separators) {
+      *file.table = vocab::SplitAtSeparators(*file.table, separators->first, separators->second);
+    }
     const CsvColumns taken = columns.value_or(vocab::DefaultColumns(*file.table));
-    if (columns) file.list = vocab::CardsFromCsv(*file.table, taken);
-    if (vocab::NeedsColumnChoice(*file.table)) {
-      out << in_path.filename().string() << " has " << file.table->columns
-          << " columns: " << ColumnsText(taken) << " taken as word, translation and hint"
+    file.list = vocab::CardsFromCsv(*file.table, taken);
+    if (file.table->columns == 1) {
+      out << in_name << " has one column: name the separators between word and translation "
+          << "and between cards with --separators (e.g. --separators ' - ' ';').\n";
+    } else if (vocab::NeedsColumnChoice(*file.table)) {
+      out << in_name << " has " << file.table->columns << " columns: " << ColumnsText(taken)
+          << " taken as word, translation and hint"
           << (columns ? "" : " (choose others with --columns)") << ".\n";
     }
   }
-  out << vocab::ImportNote(file.list, in_path.filename().string(), english) << "\n";
+  out << vocab::ImportNote(file.list, in_name, english) << "\n";
   if (file.list.refusal != vocab::ImportRefusal::kNone) return 1;
 
   const vocab::ListFileWritten written = vocab::WriteListFile(out_path, file.list.cards, english);
   out << written.message << "\n";
   if (!written.ok) return 1;
-  out << "Cards written: " << file.list.cards.size() << "; skipped: " << file.list.skipped << ".\n";
+  std::size_t left_out = 0;
+  for (const vocab::CardNotice& notice : written.notices) left_out += notice.left_out ? 1 : 0;
+  out << "Cards written: " << file.list.cards.size() - left_out
+      << "; skipped: " << file.list.skipped
+      << (left_out > 0 ? "; left out: " + std::to_string(left_out) : std::string()) << ".\n";
   return 0;
 }
 
