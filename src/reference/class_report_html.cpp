@@ -18,7 +18,7 @@ using progress::ClassReport;
 using progress::Tally;
 
 // The weakest cells listed per exercise on the page; the CSV holds them all.
-constexpr std::size_t kWeakestListed = 20;
+constexpr std::size_t kWeakestListed = 10;
 
 std::string Escaped(std::string_view text) {
   std::string out;
@@ -129,6 +129,9 @@ constexpr const char* kStyle =
     "td.never{background:repeating-linear-gradient(45deg,#ddd 0,#ddd 3px,#f4f4f4 3px,"
     "#f4f4f4 7px);color:#555;text-align:center}"
     ".of{font-size:0.8em}"
+    // Said by a screen reader, not shown: the grey says it.
+    ".sr{position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);"
+    "white-space:nowrap}"
     ".grids{display:flex;flex-wrap:wrap;gap:0 1.5em}"
     "*{-webkit-print-color-adjust:exact;print-color-adjust:exact}"
     "@media print{body{margin:0;font-size:10pt}h2{break-after:avoid}"
@@ -233,7 +236,7 @@ class Page {
   }
 
   void Maps() {
-    html_ += "<h2>" + Escaped(T("maps")) + "</h2>\n";
+    html_ += "<h2 id=\"maps\">" + Escaped(T("maps")) + "</h2>\n";
     for (MapKind kind : kMapKinds) {
       std::string tables;
       for (const MapGrid& grid : MapGrids(kind, language_, order_)) {
@@ -259,11 +262,15 @@ class Page {
     }
     html += "</tr></thead>\n<tbody>\n";
     for (std::size_t r = 0; r < grid.rows.size(); ++r) {
+      // A row nobody was asked (most of the 21 tenses in a class) is left out.
+      const bool asked = std::any_of(grid.keys[r].begin(), grid.keys[r].end(),
+                                     [&](const std::string& key) { return folded.contains(key); });
+      if (!asked) continue;
       html += "<tr>" + Th(grid.rows[r], "row");
       for (std::size_t c = 0; c < grid.columns.size(); ++c) {
         const auto found = folded.find(grid.keys[r][c]);
         if (found == folded.end() || found->second.tally.answers == 0) {
-          html += "<td class=\"never\" bgcolor=\"#e6e6e6\">\u2013<span class=\"of\"><br>" +
+          html += "<td class=\"never\" bgcolor=\"#e6e6e6\">\u2013<span class=\"sr\">" +
                   Escaped(T("never")) + "</span></td>";
           continue;
         }
@@ -278,7 +285,7 @@ class Page {
   }
 
   void Students() {
-    html_ += "<h2>" + Escaped(T("students")) + "</h2>\n<table>\n<caption>" +
+    html_ += "<h2 id=\"students\">" + Escaped(T("students")) + "</h2>\n<table>\n<caption>" +
              Escaped(T("students")) + "</caption>\n<thead><tr>" + Th(T("col.student")) +
              Th(T("col.right")) + Th(T("col.answers")) + Th(T("col.days")) + Th(T("col.last")) +
              Th(T("col.weakest")) + "</tr></thead>\n<tbody>\n";
@@ -306,7 +313,7 @@ class Page {
   }
 
   void Confusions() {
-    html_ += "<h2>" + Escaped(T("confusions")) + "</h2>\n";
+    html_ += "<h2 id=\"confusions\">" + Escaped(T("confusions")) + "</h2>\n";
     if (report_.confusions.empty()) {
       html_ += "<p>" + Escaped(T("no_confusions")) + "</p>\n";
       return;
@@ -353,8 +360,19 @@ std::string ClassCellName(const progress::ClassCellKey& key, Language language) 
     case static_cast<int>(Exercise::kConjugation):
     case static_cast<int>(Exercise::kVerbQuiz):
       return CodeName(key.cell, language) + ", " + CodeName("conj" + key.paradigm, language);
-    case static_cast<int>(Exercise::kPronouns):
+    case static_cast<int>(Exercise::kPronouns): {
+      // The group by its first column, as the pronoun drill stores it.
+      constexpr std::pair<std::string_view, std::string_view> kGroups[] = {
+          {"1", "ego, tu, sui"},
+          {"4", "is, ea, id"},
+          {"7", "hic, haec, hoc"},
+          {"10", "ille, illa, illud"},
+          {"13", "qui, quae, quod"}};
+      for (const auto& [base, group] : kGroups) {
+        if (key.paradigm == base) return CodeName(key.cell, language) + " (" + std::string(group) + ")";
+      }
       return CodeName(key.cell, language);
+    }
     case static_cast<int>(Exercise::kVocabulary):
       return key.word + " (" + key.paradigm + ")";
     default:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -378,6 +380,71 @@ TEST_F(ClassFixture, CheckerWritesThePageAndNamesWhatItSkipped) {
             std::string::npos)
       << summary.out;
   EXPECT_EQ(testing::RunTool("class --since yesterday " + html).status, 2);
+}
+
+// The page as a real browser engine lays it out: its tables read back as text from the
+// DOM Chromium builds. Skipped where no Chromium is installed (it is not a build
+// dependency).
+TEST_F(ClassFixture, BrowserReadsTheTablesBack) {
+  std::string browser;
+  for (const char* name : {"chromium", "chromium-browser"}) {
+    for (const char* dir : {"/usr/bin/", "/usr/local/bin/", "/snap/bin/"}) {
+      if (browser.empty() && fs::exists(std::string(dir) + name)) browser = std::string(dir) + name;
+    }
+  }
+  if (browser.empty()) GTEST_SKIP() << "no Chromium installed";
+  const fs::path page = folder_ / "class.html";
+  {
+    std::ofstream(page) << reference::ClassReportHtml(progress::MakeClassReport(Inputs()),
+                                                      base::Language::English,
+                                                      base::CaseOrder::kNGDAAb);
+  }
+  const std::string command = "timeout 60 " + browser +
+                              " --headless --no-sandbox --disable-gpu --dump-dom 'file://" +
+                              page.string() + "' 2>/dev/null";
+  std::FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string dom;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) dom.append(buffer, n);
+  pclose(pipe);
+  // The text of each table row, its cells joined by " | ".
+  std::vector<std::string> rows;
+  std::string row;
+  std::string cell;
+  for (std::size_t at = 0; at < dom.size();) {
+    if (dom[at] != '<') {
+      const std::size_t end = dom.find('<', at);
+      cell += dom.substr(at, end - at);
+      at = end;
+      continue;
+    }
+    const std::size_t end = dom.find('>', at);
+    const std::string tag = dom.substr(at + 1, dom.find_first_of(" >", at) - at - 1);
+    if (tag == "/td" || tag == "/th") {
+      row += (row.empty() ? "" : " | ") + cell;
+    } else if (tag == "td" || tag == "th") {
+      cell.clear();
+    } else if (tag == "br") {
+      cell += ' ';
+    } else if (tag == "/tr") {
+      rows.push_back(row);
+      row.clear();
+    }
+    at = end + 1;
+  }
+  const auto has = [&rows](std::string_view text) {
+    return std::find(rows.begin(), rows.end(), text) != rows.end();
+  };
+  ASSERT_FALSE(rows.empty()) << dom.substr(0, 400);
+  // The weakest cells of the nouns: gen.pl, then nom.sg.
+  EXPECT_TRUE(has("genitive plural, first declension (puella) | 46% 6/13 | 13 | 3 | 2")) << dom;
+  EXPECT_TRUE(has("nominative singular, first declension (puella) | 100% 4/4 | 4 | 1 | 0"));
+  // The first declension's map: the genitive row, singular never asked.
+  EXPECT_TRUE(has("Genitive | \u2013never asked | 46% 6/13 2 below half"));
+  EXPECT_TRUE(has("carla | 75% 9/12 | 12 | 1 | 2027-01-02 | amicus (latin1.lst) (1/4) "
+                  "third person singular, present, first conjugation (5/5) genitive plural, "
+                  "first declension (puella) (3/3)"));
 }
 
 }  // namespace
