@@ -183,7 +183,7 @@ class Page {
   }
 
   void Summary() {
-    std::string summary = T("summary");
+    std::string summary = T(report_.students.size() == 1 ? "summary.one" : "summary");
     summary = Filled(summary, "students", std::to_string(report_.students.size()));
     summary = Filled(summary, "answers", std::to_string(report_.tally.answers));
     summary = Filled(summary, "share", Percent(report_.tally));

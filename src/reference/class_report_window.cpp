@@ -111,7 +111,9 @@ void ClassReportWindow::AddInputs(const std::vector<std::filesystem::path>& path
   for (const std::filesystem::path& path : paths) {
     if (std::find(paths_.begin(), paths_.end(), path) != paths_.end()) continue;
     paths_.push_back(path);
-    ClassReportInputs->addItem(ToQt(path.string()));
+    // The name the report gives, and where it comes from.
+    ClassReportInputs->addItem(
+        ToQt(progress::ParseClassInput(path.string()).name + "  \u2014  " + path.string()));
   }
   Read();
 }
