@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 
 #include "progress/item.h"
 #include "progress/store.h"
@@ -213,7 +214,10 @@ class Page {
 
   void Weakest() {
     html_ += "<h2>" + Escaped(T("weakest")) + "</h2>\n";
-    for (int exercise = 1; exercise <= progress::kExerciseCount; ++exercise) {
+    // The six exercises in their order, and any a later version records after them.
+    std::set<int> exercises;
+    for (const progress::ClassCell& cell : report_.cells) exercises.insert(cell.key.exercise);
+    for (int exercise : exercises) {
       std::vector<const progress::ClassCell*> cells;
       for (const progress::ClassCell& cell : report_.cells) {
         if (cell.key.exercise == exercise && cells.size() < kWeakestListed) cells.push_back(&cell);

@@ -39,7 +39,7 @@ ClassReportWindow::ClassReportWindow(base::AppState& state, QWidget* parent)
 ClassReportWindow::~ClassReportWindow() {
   // A reading still under way ends before the window goes; what it posts is dropped with
   // the window's events.
-  for (std::thread& reader : readers_) reader.join();
+  for (Reader& reader : readers_) reader.thread.join();
 }
 
 base::Language ClassReportWindow::language() const {
@@ -144,14 +144,22 @@ void ClassReportWindow::Read() {
     inputs.push_back(progress::ParseClassInput(path.string()));
   }
   const int generation = ++pending_;
-  readers_.emplace_back([this, generation, inputs = std::move(inputs)] {
+  std::erase_if(readers_, [](Reader& reader) {
+    if (!reader.done->load()) return false;
+    reader.thread.join();
+    return true;
+  });
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  std::thread thread([this, generation, done, inputs = std::move(inputs)] {
     progress::ClassReport report = progress::MakeClassReport(inputs);
     QMetaObject::invokeMethod(
         this, [this, generation, report = std::move(report)]() mutable {
           Show(generation, std::move(report));
         },
         Qt::QueuedConnection);
+    done->store(true);
   });
+  readers_.push_back({std::move(thread), std::move(done)});
 }
 
 void ClassReportWindow::Show(int generation, progress::ClassReport report) {

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QPointer>
 #include <QString>
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -94,7 +95,12 @@ class ClassReportWindow : public ui::DesignedWindow {
   QPointer<QFileDialog> files_window_;
   QPointer<QFileDialog> folder_window_;
   std::vector<std::filesystem::path> paths_;
-  std::vector<std::thread> readers_;  // joined when the window goes
+  // The readings started: each is joined once it is done, the rest when the window goes.
+  struct Reader {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> done;
+  };
+  std::vector<Reader> readers_;
   int pending_ = 0;  // the generation of the last read asked for
   int shown_ = 0;    // the generation shown
   std::optional<progress::ClassReport> report_;
