@@ -90,6 +90,14 @@ void ClassReportWindow::BuildControls() {
     buttons->addWidget(button);
   column->addLayout(buttons);
 
+  // Enter in the list or the page presses nothing; Tab passes through the page.
+  for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
+  ClassReportView->setTabChangesFocus(true);
+  QWidget* order[] = {ClassReportInputs, ClassReportAddFiles, ClassReportAddFolder,
+                      ClassReportRemove, ClassReportView,     ClassReportPrint,
+                      ClassReportPdf,    ClassReportHtml,     ClassReportClose};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
   connect(ClassReportAddFiles, &QPushButton::clicked, this, &ClassReportWindow::AskAddFiles);
   connect(ClassReportAddFolder, &QPushButton::clicked, this, &ClassReportWindow::AskAddFolder);
   connect(ClassReportRemove, &QPushButton::clicked, this,

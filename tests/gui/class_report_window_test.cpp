@@ -114,6 +114,30 @@ class ClassReportWindowTest : public QObject {
     QCOMPARE(window.report()->students.at(1).name, std::string("dora"));
   }
 
+  // Tab goes through every control once, the page included, and back to the start.
+  void tabVisitsEveryControlInTurn() {
+    verbarium::testing::WindowWorld world;
+    const fs::path root = verbarium::testing::FolderPath(world.folder);
+    WriteStudent(root / "anna", 1, 1);
+    ClassReportWindow window(world.state);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.AddInputs({root / "anna"});
+    QTRY_VERIFY(!window.reading());
+    window.activateWindow();
+    window.inputs()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window.inputs()));
+    QStringList visited;
+    for (int i = 0; i < 9; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, QStringList({"ClassReportAddFiles", "ClassReportAddFolder",
+                                   "ClassReportRemove", "ClassReportView", "ClassReportPrint",
+                                   "ClassReportPdf", "ClassReportHtml", "ClassReportClose",
+                                   "ClassReportInputs"}));
+  }
+
   // Within the window, no two buttons share an access key, in any language.
   void accessKeysAreDistinctInEveryLanguage() {
     const char* buttons[] = {"ClassReportAddFiles", "ClassReportAddFolder", "ClassReportRemove",
