@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "base/atomic_file.h"
+#include "progress/store.h"
 #include "reference/class_report_captions.h"
 #include "reference/class_report_html.h"
 #include "reference/pdf_file.h"
@@ -224,13 +225,24 @@ bool ClassReportWindow::PrintTo(QPagedPaintDevice& device) {
   return true;
 }
 
+bool ClassReportWindow::IsInput(const QString& path) const {
+  std::error_code error;
+  const std::filesystem::path target = path.toStdString();
+  return std::any_of(paths_.begin(), paths_.end(), [&](const std::filesystem::path& input) {
+    return std::filesystem::equivalent(target, input, error) ||
+           std::filesystem::equivalent(target, input / progress::kStoreFileName, error);
+  });
+}
+
 bool ClassReportWindow::SavePdf(const QString& path) {
+  // An input is never written over.
+  if (IsInput(path)) return false;
   return WritePdfFile(path, Caption("ClassReportWindow"),
                       [this](QPdfWriter& writer) { return PrintTo(writer); });
 }
 
 bool ClassReportWindow::SaveHtml(const QString& path) {
-  return report_ && base::WriteFileAtomically(path.toStdString(), html_);
+  return report_ && !IsInput(path) && base::WriteFileAtomically(path.toStdString(), html_);
 }
 
 void ClassReportWindow::Print() {

@@ -80,6 +80,8 @@ class ClassReportWindow : public ui::DesignedWindow {
   void AskSaveHtml();
   QString Caption(const char* name) const;
   base::Language language() const;
+  // Whether `path` is one of the inputs (or the store of an input folder).
+  bool IsInput(const QString& path) const;
 
   QListWidget* ClassReportInputs = nullptr;
   QPushButton* ClassReportAddFiles = nullptr;

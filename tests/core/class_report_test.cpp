@@ -380,6 +380,11 @@ TEST_F(ClassFixture, CheckerWritesThePageAndNamesWhatItSkipped) {
             std::string::npos)
       << summary.out;
   EXPECT_EQ(testing::RunTool("class --since yesterday " + html).status, 2);
+  // An output that is an input is refused, and the input stays as it was.
+  const std::string csv = (folder_ / "bruno.csv").string();
+  const std::string before = TempFolder::ReadFile(csv);
+  EXPECT_EQ(testing::RunTool("class " + csv + " --csv " + csv).status, 2);
+  EXPECT_EQ(TempFolder::ReadFile(csv), before);
 }
 
 // The page as a real browser engine lays it out: its tables read back as text from the

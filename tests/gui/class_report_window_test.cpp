@@ -85,6 +85,11 @@ class ClassReportWindowTest : public QObject {
     printed.read(head.data(), 4);
     QCOMPARE(head, std::string("%PDF"));
 
+    // An input is never written over.
+    QVERIFY(!window.SaveHtml(QString::fromStdString((root / "marks.csv").string())));
+    QVERIFY(!window.SavePdf(QString::fromStdString((root / "anna" / "progress.sqlite").string())));
+    QVERIFY(fs::file_size(root / "marks.csv") == std::string("student,mark\r\nanna,8\r\n").size());
+
     // Removing an input reads the rest again.
     window.RemoveInput(2);
     QTRY_VERIFY(!window.reading());

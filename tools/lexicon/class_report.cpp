@@ -110,6 +110,18 @@ int ClassReport(const std::vector<std::string>& args, std::ostream& out, std::os
     err << "verbarium-lexicon: class needs at least one INPUT\n";
     return 2;
   }
+  // An input is never written: an output that names one is refused.
+  for (const std::string& output : {html, csv}) {
+    std::error_code error;
+    for (const progress::ClassInput& input : inputs) {
+      if (!output.empty() && (std::filesystem::equivalent(output, input.path, error) ||
+                              std::filesystem::equivalent(
+                                  output, input.path / progress::kStoreFileName, error))) {
+        err << "verbarium-lexicon: " << output << " is one of the inputs and is not written\n";
+        return 2;
+      }
+    }
+  }
   const progress::ClassReport report = progress::MakeClassReport(inputs, since);
   for (const progress::RefusedInput& refused : report.refused) {
     err << "verbarium-lexicon: " << refused.name << ": " << refused.why << "\n";
