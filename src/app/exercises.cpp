@@ -7,6 +7,7 @@
 #include "drills/session.h"
 #include "drills/verb_quiz/verb_quiz_exercise.h"
 #include "editors/manager_exercise.h"
+#include "reference/class_report_window.h"
 #include "reference/progress_window_exercise.h"
 #include "reference/tables_exercise.h"
 #include "vocab/vocab_exercise.h"
@@ -29,6 +30,7 @@ Exercises::Exercises(drills::Session& session, MainMenu& main_menu)
   Add(Exercise::Progress, std::make_unique<reference::ProgressExercise>(session.state()));
   Add(Exercise::ExportProgress,
       std::make_unique<reference::ProgressExportExercise>(session.state()));
+  Add(Exercise::ClassReport, std::make_unique<reference::ClassReportExercise>(session.state()));
   main_menu_.SetEndGuard([this](const std::function<void()>& resume) {
     for (const auto& [command, exercise] : exercises_) {
       if (!exercise->MayEnd(resume)) return false;

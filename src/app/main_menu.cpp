@@ -237,6 +237,7 @@ void MainMenu::BuildMenus() {
   FileProgress = MakeAction(FileChoices, "FileProgress", designed("FileProgress").c_str());
   FileExportProgress =
       MakeAction(FileChoices, "FileExportProgress", designed("FileExportProgress").c_str());
+  FileClassReport = MakeAction(FileChoices, "FileClassReport", designed("FileClassReport").c_str());
   FileChoices->addSeparator();
   FileExit = MakeAction(FileChoices, "FileExit", designed("FileExit").c_str());
   bar->addMenu(FileChoices);
@@ -299,6 +300,7 @@ void MainMenu::BuildMenus() {
   connect(FileProgress, &QAction::triggered, this, [this] { RunExercise(Exercise::Progress); });
   connect(FileExportProgress, &QAction::triggered, this,
           [this] { RunExercise(Exercise::ExportProgress); });
+  connect(FileClassReport, &QAction::triggered, this, [this] { RunExercise(Exercise::ClassReport); });
   connect(FileExit, &QAction::triggered, this, &MainMenu::ExitProgram);
   connect(FileNounManager, &QAction::triggered, this,
           [this] { RunExercise(Exercise::NounManager); });

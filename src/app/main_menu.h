@@ -45,8 +45,9 @@ enum class Exercise {
   Tables,       // FileTables: shows TablesWindow
   Progress,        // FileProgress: shows ProgressWindow
   ExportProgress,  // FileExportProgress: writes the progress as CSV
+  ClassReport,     // FileClassReport: shows ClassReportWindow
 };
-inline constexpr int kExerciseCount = 12;
+inline constexpr int kExerciseCount = 13;
 
 // The program's first and central window.
 class MainMenu : public QMainWindow {
@@ -176,6 +177,7 @@ class MainMenu : public QMainWindow {
   QAction* FileTables = nullptr;
   QAction* FileProgress = nullptr;
   QAction* FileExportProgress = nullptr;
+  QAction* FileClassReport = nullptr;
   QAction* FileExit = nullptr;
   QMenu* Config = nullptr;
   QAction* FileNounManager = nullptr;

@@ -21,6 +21,7 @@ constexpr ui::CaptionRow kRows[] = {
     {"FileTables", "&Tables...", {"&Tables...", "&Tablas...", "&Tabellen...", "&Tableaux...", "&Tabulae...", "&Tabelle..."}},
     {"FileProgress", "P&rogress...", {"P&rogress...", "Pro&greso...", "&Lernstand...", "P&rogrès...", "Pro&gressus...", "P&rogressi..."}},
     {"FileExportProgress", "Export Pro&gress...", {"Export Pro&gress...", "E&xportar el progreso...", "Lernstand e&xportieren...", "E&xporter les progrès...", "Progressum e&xporta...", "E&sporta i progressi..."}},
+    {"FileClassReport", "&Class Report...", {"&Class Report...", "&Informe de la clase...", "&Klassenbericht...", "Rapport de la &classe...", "Relatio c&lassis...", "Rapp&orto della classe..."}},
     {"FileExit", "E&xit", {"E&xit", "&Salir", "Be&enden", "&Sortie", "&Egressus"}},
     {"MainOptions", "&Options", {"&Options", "&Opciones", "&Optionen", "&Options", "&Optiones"}},
     {"SaveSettings", "Save &Current Settings", {"Save &Current Settings", "Grabar &configuraciòn actual", "&Optionen speichern", "Presérver les &options ", "&Optiones conserve!"}},

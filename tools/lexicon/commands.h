@@ -27,6 +27,9 @@ int RunReferenceCommand(const std::vector<std::string>& args, std::ostream& out,
 int Convert(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // Per exercise the verdicts and the share right; with `csv` every verdict as CSV.
 int PrintProgress(const std::filesystem::path& folder, bool csv, std::ostream& out);
+// class INPUT... [--html OUT] [--csv OUT] [--since DATE]: 0 every input read, 1 one refused or
+// a file not written, 2 usage.
+int ClassReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // The check's line on progress.sqlite; `readable` is false when it is there but unreadable.
 std::string ProgressCheckLine(const std::filesystem::path& folder, bool* readable);
 

@@ -33,9 +33,11 @@ constexpr const char* kUsage =
     "  progress [DIR] [--csv]         the verdicts kept in DIR's progress.sqlite, per\n"
     "                                 exercise with the share right; --csv: every verdict\n"
     "                                 as CSV, for a spreadsheet\n"
+    "  class INPUT... [--html OUT] [--csv OUT] [--since YYYY-MM-DD]\n"
+    "                                 many students' progress merged into one report\n"
     "\n"
     "--vowel-length writes long vowels with their colons, as with \"Show Vowel Length\" on.\n"
-    "Run 'verbarium-lexicon COMMAND --help' for one command. Only convert writes a file.\n";
+    "Run 'verbarium-lexicon COMMAND --help' for one command. Only convert and class write files.\n";
 
 constexpr const char* kCheckHelp =
     "Usage: verbarium-lexicon check [DIR]\n"
@@ -104,6 +106,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   const std::string& command = args[0];
+  if (command == "class")
+    return verbarium::tools::ClassReport({args.begin() + 1, args.end()}, std::cout, std::cerr);
   if (command == "table" || command == "find") {
     return verbarium::tools::RunReferenceCommand(args, std::cout, std::cerr);
   }
