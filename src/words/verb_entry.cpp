@@ -300,6 +300,13 @@ paradigm::Paradigm ConjugateVerbWord(const paradigm::Word& word) {
     const int conjugation = word.group == 3 && word.Has("-io") ? 5 : word.group;
     plan.present = verbs::RegularPresent(conjugation, stem(0));
     plan.root = stem(0);
+    // orior takes the third conjugation's present indicative (oreris, oritur, orimur).
+    if (conjugation == 4 && word.Has("deponent") && WithoutLength(stem(0)) == "or") {
+      auto& present = plan.present.passive[verbs::kPresentIndicative];
+      present[1] = {stem(0) + "eris", stem(0) + "ere"};
+      present[2] = {stem(0) + "itur"};
+      present[3] = {stem(0) + "imur"};
+    }
   }
   if (!plan.perfect_given) plan.perfect_stem = stem(1);
   plan.participle_stem = stem(2);
