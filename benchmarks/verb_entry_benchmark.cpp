@@ -17,17 +17,17 @@ namespace paradigm = verbarium::paradigm;
 // turn, each regular one on a root of its own so that nothing is read twice.
 std::vector<std::string> Entries() {
   const char* templates[] = {
-      "%o:, %a:re, %a:vi:, %a:tum love",   "%eo:, %e:re, %ui:, %itum warn",
-      "%o:, %ere, %i:, %tum rule",          "%io:, %ere, %i:, %tum take",
-      "%io:, %i:re, %i:vi:, %i:tum hear",   "%or, %a:ri:, %a:tus sum urge",
-      "%eor, %e:ri:, %itus sum fear",       "%or, %i:, %tus sum follow",
-      "%ior, %i:ri:, %i:tus sum get",       "%eo:, %e:re, %sus sum dare",
-      "amo, amare, amavi, amatum",          "moneo, -e:re, -ui:, -itum",
+      "%o:, %a:re, %a:vi:, %a:tum love",  "%eo:, %e:re, %ui:, %itum warn",
+      "%o:, %ere, %i:, %tum rule",        "%io:, %ere, %i:, %tum take",
+      "%io:, %i:re, %i:vi:, %i:tum hear", "%or, %a:ri:, %a:tus sum urge",
+      "%eor, %e:ri:, %itus sum fear",     "%or, %i:, %tus sum follow",
+      "%ior, %i:ri:, %i:tus sum get",     "%eo:, %e:re, %sus sum dare",
+      "amo, amare, amavi, amatum",        "moneo, -e:re, -ui:, -itum",
   };
-  const char* irregular[] = {"sum, esse, fui:, futu:rus", "possum, posse, potui:",
+  const char* irregular[] = {"sum, esse, fui:, futu:rus",    "possum, posse, potui:",
                              "pro:sum, pro:desse, pro:fui:", "redeo:, redi:re, redii:, reditum",
-                             "volo:, velle, volui:", "aufero:, auferre, abstuli:, abla:tum",
-                             "fi:o:, fieri:, factus sum", "edo:, edere, e:di:, e:sum"};
+                             "volo:, velle, volui:",         "aufero:, auferre, abstuli:, abla:tum",
+                             "fi:o:, fieri:, factus sum",    "edo:, edere, e:di:, e:sum"};
   std::vector<std::string> entries;
   const char* letters = "bcdfglmnprstv";
   for (int k = 0; entries.size() < 2000; ++k) {
@@ -41,7 +41,10 @@ std::vector<std::string> Entries() {
     root += letters[(k / 65) % 13];
     std::string entry;
     for (const char* c = templates[k % 12]; *c != '\0'; ++c) {
-      if (*c == '%') entry += root; else entry += *c;
+      if (*c == '%')
+        entry += root;
+      else
+        entry += *c;
     }
     entries.push_back(std::move(entry));
   }

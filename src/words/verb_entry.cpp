@@ -187,6 +187,9 @@ EntryResult ReadVerbEntry(std::string_view entry) {
     if (IsMissing(part)) part.clear();
 
   const std::string& first = parts[0];
+  // A verb's first part is a word: not an abbreviation, not marks alone.
+  if (first.empty() || !std::isalpha(static_cast<unsigned char>(first[0])))
+    return Refuse(RefusalKind::kUnknownShape, named, "");
   const std::string f = Lower(WithoutLength(first));
   const bool deponent = EndsWith(f, "or");
   const bool verb_like_first = EndsWith(f, "o") || deponent;

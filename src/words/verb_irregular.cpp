@@ -26,6 +26,7 @@ struct IrregularTable {
   const char* gerund;
 };
 
+// clang-format off
 constexpr Six kNoRow = {"", "", "", "", "", ""};
 
 // sum, Allen and Greenough 170.
@@ -219,6 +220,8 @@ constexpr IrregularTable kPerfectOnly = {
     {"", "", ""},
     "", "", "", "", ""};
 
+// clang-format on
+
 // pro:sum keeps its old d before a vowel (Allen and Greenough 198.a).
 std::string Join(std::string_view prefix, std::string_view form) {
   std::string out(prefix);
@@ -283,8 +286,7 @@ void IrregularPlan(std::string_view key, std::string_view prefix, VerbPlan& plan
     if (prefix.empty()) {
       // forem beside essem, fore beside futu:rus esse (Allen and Greenough 170.a).
       const Six forem = {"forem", "fore:s", "foret", "fore:mus", "fore:tis", "forent"};
-      for (int p = 0; p < 6; ++p)
-        plan.present.active[kImperfectSubjunctive][p].push_back(forem[p]);
+      for (int p = 0; p < 6; ++p) plan.present.active[kImperfectSubjunctive][p].push_back(forem[p]);
       plan.extra_future_infinitive = {"fore"};
     }
     // absum and praesum have a present participle (Allen and Greenough 170.b).

@@ -161,7 +161,8 @@ TEST(VerbEntryTest, RefusesWithASentenceNamingThePartAndTheEntry) {
 // Entries of nouns and adjectives are no verbs: the other readers may try them.
 TEST(VerbEntryTest, LeavesOtherShapesToTheOtherReaders) {
   for (const char* entry : {"re:x, re:gis m.", "puella, -ae f.", "sermo:, sermo:nis m.",
-                            "amor, amo:ris m.", "bonus, -a, -um", "a:cer, a:cris, a:cre", "virgo"}) {
+                            "amor, amo:ris m.", "bonus, -a, -um", "a:cer, a:cris, a:cre", "virgo",
+                            "-o, -a:re", ":, :", ", , ,"}) {
     const EntryResult read = ReadVerbEntry(entry);
     const auto* refusal = std::get_if<Refusal>(&read);
     ASSERT_NE(refusal, nullptr) << entry;
