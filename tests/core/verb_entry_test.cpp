@@ -96,6 +96,8 @@ const ReadRow kReadRows[] = {
      "edo:|edere|e:di:|e:sum"},
     {"e:do:, e:dere, e:didi:, e:ditum", "e:do:, e:dere, e:didi:, e:ditum", 3, "",
      "e:do:|e:dere|e:didi:|e:ditum"},
+    {"edo, edere, edidi, editum", "edo, edere, edidi, editum", 3, "no vowel length",
+     "edo|edere|edidi|editum"},
     {"o:di:, o:disse, o:su:rus", "o:di:, o:disse, o:su:rus", 0,
      "irregular|future participle only", "o:di:|o:disse|o:su:rus"},
     {"inquam", "inquam", 0, "no vowel length|irregular", "inquam"},
