@@ -26,6 +26,7 @@ constexpr const char* kAbsum = "absum, abesse, a:fui:, a:futu:rus";
 constexpr const char* kAdsum = "adsum, adesse, adfui:, adfutu:rus";
 constexpr const char* kEo = "eo:, i:re, i:vi:, itum";
 constexpr const char* kRedeo = "redeo:, redi:re, redii:, reditum";
+constexpr const char* kAdeo = "adeo:, adi:re, adii:, aditum";
 constexpr const char* kExeo = "exeo:, exi:re, exii:, exitum";
 constexpr const char* kPereo = "pereo:, peri:re, perii:, peritum";
 constexpr const char* kVolo = "volo:, velle, volui:";
@@ -85,6 +86,13 @@ const TenseRow kRows[] = {
     {"A&G 204", kRedeo, "PIA", "redeo:|redi:s|redit|redi:mus|redi:tis|redeunt"},
     {"A&G 204", kRedeo, "RIA", "redii:|rediisti:|rediit|rediimus|rediistis|redie:runt"},
     {"A&G 204", kRedeo, "FIA", "redi:bo:|redi:bis|redi:bit|redi:bimus|redi:bitis|redi:bunt"},
+    {"A&G 204", kRedeo, "PIP", "(none)|(none)|(none)|(none)|(none)|(none)"},
+    // A transitive compound has the whole passive.
+    {"A&G 204", kAdeo, "PIA", "adeo:|adi:s|adit|adi:mus|adi:tis|adeunt"},
+    {"A&G 204", kAdeo, "PIP", "adeor|adi:ris|adi:tur|adi:mur|adi:mini:|adeuntur"},
+    {"A&G 204", kAdeo, "FIP", "adi:bor|adi:beris|adi:bitur|adi:bimur|adi:bimini:|adi:buntur"},
+    {"A&G 204", kAdeo, "PSP", "adear|adea:ris|adea:tur|adea:mur|adea:mini:|adeantur"},
+    {"A&G 204", kAdeo, "RIP", "aditus sum|aditus es|aditus est|aditi: sumus|aditi: estis|aditi: sunt"},
     {"A&G 204", kExeo, "PIA", "exeo:|exi:s|exit|exi:mus|exi:tis|exeunt"},
     {"A&G 204", kExeo, "PSA", "exeam|exea:s|exeat|exea:mus|exea:tis|exeant"},
     {"A&G 204", kPereo, "PIA", "pereo:|peri:s|perit|peri:mus|peri:tis|pereunt"},
@@ -326,6 +334,8 @@ TEST(VerbIrregularTest, ParticiplesGerundsAndSupinesOfTheIrregularVerbs) {
       {"A&G 203", kEo, Participle(Tense::Future, Voice::Active, Case::Nominative,
                                   Gender::Masculine, Number::Singular), "itu:rus"},
       {"A&G 204", kRedeo, present(Case::Genitive, Number::Singular), "redeuntis"},
+      {"A&G 204", kRedeo, gerundive, "(none)"},
+      {"A&G 204", kAdeo, gerundive, "adeundus"},
       {"A&G 199", kVolo, present(Case::Nominative, Number::Singular), "vole:ns"},
       {"A&G 199", kNolo, present(Case::Genitive, Number::Singular), "no:lentis"},
       {"A&G 199", kMalo, present(Case::Nominative, Number::Singular), "(none)"},
