@@ -40,9 +40,24 @@ constexpr std::array<std::string_view, 9> kPronominal = {
     "unus", "solus", "totus", "nullus", "ullus", "alius", "alter", "uter", "neuter"};
 // Adjectives of one ending declined on a consonant stem: ablative -e, genitive plural
 // -um (A&G 121 a).
-constexpr std::array<std::string_view, 15> kConsonantStems = {
+constexpr std::array<std::string_view, 11> kConsonantStems = {
     "vetus", "pauper", "dives", "princeps", "particeps", "compos", "sospes", "superstes",
-    "caelebs", "degener", "pubes", "impubes", "deses", "reses", "inops"};
+    "caelebs", "pubes", "impubes"};
+// Adjectives of one ending that no shape gives away (A&G 121 a 3).
+constexpr std::array<std::string_view, 6> kOneEnding = {"par",  "dispar", "impar",
+                                                        "compar", "memor", "immemor"};
+// One-ending i-stems with the genitive plural -um (A&G 121 b).
+constexpr std::array<std::string_view, 4> kGenitivePluralUm = {"inops", "supplex", "memor",
+                                                               "immemor"};
+// No comparative, but a superlative (A&G 131 a).
+constexpr std::array<std::string_view, 13> kNoComparative = {
+    "bellus", "inclutus", "inclitus", "novus", "caesius", "invictus", "pius",
+    "falsus", "invitus", "sacer", "fidus", "meritus", "vafer"};
+// A comparative, but no superlative (A&G 131 b).
+constexpr std::array<std::string_view, 23> kNoSuperlative = {
+    "actuosus", "agrestis", "alacer", "arcanus", "caecus", "diuturnus", "exilis", "ingens",
+    "ieiunus", "longinquus", "obliquus", "opimus", "proclivis", "propinquus", "satur",
+    "segnis", "serus", "supinus", "surdus", "taciturnus", "tempestivus", "teres", "vicinus"};
 // Adjectives whose sense admits no degrees, that a first-year book meets.
 constexpr std::array<std::string_view, 4> kUncompared = {"omnis", "cunctus", "ceterus",
                                                          "reliquus"};
@@ -170,7 +185,8 @@ EntryResult ReadAdjectiveEntry(std::string_view entry_in) {
            (HasSuffix(m, "ns") && HasSuffix(bs, "ntis")) ||
            (HasSuffix(m, "rs") && (HasSuffix(bs, "rtis") || HasSuffix(bs, "rdis"))) ||
            (HasSuffix(m, "ps") && HasSuffix(bs, "pis")));
-      if (!consonant && !i_stem_shape) return Refuse(RefusalKind::kUnknownShape, entry, "");
+      if (!consonant && !i_stem_shape && !OneOf(head, kOneEnding))
+        return Refuse(RefusalKind::kUnknownShape, entry, "");
       word.group = 3;
       add("one ending");
       add(consonant ? "consonant stem" : "i-stem");
@@ -192,6 +208,10 @@ EntryResult ReadAdjectiveEntry(std::string_view entry_in) {
   if (marked_no_comparison || word.Has("pronominal") || vowel_before_us ||
       consonant_uncompared || OneOf(head, kUncompared))
     add("no comparison");
+  if (!word.Has("no comparison") && !word.Has("comparative")) {
+    if (OneOf(head, kNoComparative)) add("no comparative");
+    if (OneOf(head, kNoSuperlative)) add("no superlative");
+  }
   if (!nominal::IsMarked(text)) add("unmarked");
   return word;
 }
@@ -236,7 +256,7 @@ DegreeForms FirstSecond(const std::string& s, const FirstSecondOptions& o) {
   if (o.pronominal) {
     const std::string b = Bare(m);
     const std::string genitive =
-        b == "alius" ? s + ":us" : b == "alter" ? s + "ius" : s + "i:us";
+        b == "alius" ? s + ":us" : s + "i:us";
     Set(sg, 1, genitive, genitive, genitive);
     Set(sg, 2, s + "i:", s + "i:", s + "i:");
     sg[5] = {};  // the grammar gives these no vocative
@@ -251,6 +271,7 @@ struct ThirdOptions {
   bool ablative_e = false;         // one ending: -i: or -e (A&G 119)
   bool genitive_plural_um = false; // celer
   bool neuter_plural = true;       // vetera; pauper and the like have none
+  std::string neuter_plural_stem;  // di:ves: di:tia
 };
 
 // a:cer, omnis, fe:li:x, vetus (A&G 114-121).
@@ -271,7 +292,8 @@ DegreeForms Third(const std::string& s, const ThirdOptions& o) {
   }
   Set(sg, 5, o.m, o.f, o.n);
   const std::string gen = s + (o.i_stem && !o.genitive_plural_um ? "ium" : "um");
-  const std::string neuter = s + (o.i_stem ? "ia" : "a");
+  const std::string neuter = !o.neuter_plural_stem.empty() ? o.neuter_plural_stem + "ia"
+                            : s + (o.i_stem ? "ia" : "a");
   Set(pl, 0, s + "e:s", s + "e:s", neuter);
   Set(pl, 1, gen, gen, gen);
   Set(pl, 2, s + "ibus", s + "ibus", s + "ibus");
@@ -284,13 +306,18 @@ DegreeForms Third(const std::string& s, const ThirdOptions& o) {
   return d;
 }
 
-// melior, melius (A&G 120): a consonant stem in -o:r.
+// melior, melius (A&G 120): a consonant stem in -o:r, with the rarer ablative -i: and
+// accusative plural -i:s after the book's first forms.
 DegreeForms Comparative(const std::string& m, const std::string& n, const std::string& stem) {
   ThirdOptions o;
   o.m = o.f = m;
   o.n = n;
   o.i_stem = false;
-  return Third(stem, o);
+  DegreeForms d = Third(stem, o);
+  for (auto& forms : d[0][4]) forms.push_back(stem + "i:");
+  d[1][3][0].push_back(stem + "i:s");
+  d[1][3][1].push_back(stem + "i:s");
+  return d;
 }
 
 // plu:s (A&G 120): in the singular a neuter noun only.
@@ -394,8 +421,10 @@ paradigm::Paradigm DeclineAdjectiveWord(const paradigm::Word& word) {
         o.ablative_e = true;
       }
       o.i_stem = !word.Has("consonant stem");
-      o.genitive_plural_um = head == "celer";  // A&G 114 a
-      o.neuter_plural = o.i_stem || head == "vetus";
+      o.genitive_plural_um = head == "celer" || OneOf(head, kGenitivePluralUm);  // A&G 115 n, 121 b
+      // vetera (A&G 121 d), di:tia (B. 70 1); the other consonant stems have none.
+      o.neuter_plural = o.i_stem || head == "vetus" || head == "dives";
+      if (head == "dives") o.neuter_plural_stem = word.Has("unmarked") ? "dit" : "di:t";
       degrees.emplace_back(Degree::Positive, Third(stem, o));
     }
   }
@@ -454,8 +483,11 @@ paradigm::Paradigm DeclineAdjectiveWord(const paradigm::Word& word) {
     if (!positive_adverb.empty()) adverbs.emplace_back(Degree::Positive, positive_adverb);
     if (!word.Has("no comparison")) {
       // -ior, -issimus; -errimus after -er; -llimus for the six in -lis (A&G 124-126).
-      degrees.emplace_back(Degree::Comparative,
-                           Comparative(stem + "ior", stem + "ius", stem + "io:r"));
+      const bool comparative = !word.Has("no comparative");
+      const bool has_superlative = !word.Has("no superlative");
+      if (comparative)
+        degrees.emplace_back(Degree::Comparative,
+                             Comparative(stem + "ior", stem + "ius", stem + "io:r"));
       std::string superlative;
       if (HasSuffix(m, "er")) {
         superlative = m + "rim";
@@ -464,10 +496,14 @@ paradigm::Paradigm DeclineAdjectiveWord(const paradigm::Word& word) {
       } else {
         superlative = stem + "issim";
       }
-      degrees.emplace_back(Degree::Superlative, FirstSecond(superlative, {}));
+      if (has_superlative)
+        degrees.emplace_back(Degree::Superlative, FirstSecond(superlative, {}));
       if (!word.Has("consonant stem")) {
-        adverbs.emplace_back(Degree::Comparative, std::vector<std::string>{stem + "ius"});
-        adverbs.emplace_back(Degree::Superlative, std::vector<std::string>{superlative + "e:"});
+        if (comparative)
+          adverbs.emplace_back(Degree::Comparative, std::vector<std::string>{stem + "ius"});
+        if (has_superlative)
+          adverbs.emplace_back(Degree::Superlative,
+                               std::vector<std::string>{superlative + "e:"});
       }
     }
   }

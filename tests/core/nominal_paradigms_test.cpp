@@ -178,6 +178,21 @@ const NounCase kNouns[] = {
     {"A&G 93", "domus, -ūs f. house",
      {"domus", "domūs", "domuī/domō", "domum", "domō/domū", "domus"},
      {"domūs", "domuum/domōrum", "domibus", "domōs/domūs", "domibus", "domūs"}, "domī"},
+    {"A&G 79", "senex, senis m. old man",
+     {"senex", "senis", "senī", "senem", "sene", "senex"},
+     {"senēs", "senum", "senibus", "senēs", "senibus", "senēs"}},
+    {"A&G 79", "carō, carnis f. flesh",
+     {"carō", "carnis", "carnī", "carnem", "carne", "carō"},
+     {"carnēs", "carnium", "carnibus", "carnīs/carnēs", "carnibus", "carnēs"}},
+    {"A&G 79", "os, ossis n. bone",
+     {"os", "ossis", "ossī", "os", "osse", "os"},
+     {"ossa", "ossium", "ossibus", "ossa", "ossibus", "ossa"}},
+    {"A&G 79", "nix, nivis f. snow",
+     {"nix", "nivis", "nivī", "nivem", "nive", "nix"},
+     {"nivēs", "nivium", "nivibus", "nivīs/nivēs", "nivibus", "nivēs"}},
+    {"A&G 79", "iter, itineris n. march",
+     {"iter", "itineris", "itinerī", "iter", "itinere", "iter"},
+     {"itinera", "itinerum", "itineribus", "itinera", "itineribus", "itinera"}},
     {"A&G 49 g", "deus, -ī m. god",
      {"deus", "deī", "deō", "deum", "deō", "deus"},
      {"dī/deī/diī", "deōrum/deum", "dīs/deīs/diīs", "deōs", "dīs/deīs/diīs", "dī/deī/diī"}},
@@ -269,6 +284,16 @@ const AdjectiveTable kAdjectives[] = {
       "aliō aliā aliō", "- - -",
       "aliī aliae alia", "aliōrum aliārum aliōrum", "aliīs aliīs aliīs", "aliōs aliās alia",
       "aliīs aliīs aliīs", "- - -"}},
+    {"A&G 113", "alter, -era, -erum the other", Degree::Positive,
+     {"alter altera alterum", "alterīus alterīus alterīus", "alterī alterī alterī",
+      "alterum alteram alterum", "alterō alterā alterō", "- - -",
+      "alterī alterae altera", "alterōrum alterārum alterōrum", "alterīs alterīs alterīs",
+      "alterōs alterās altera", "alterīs alterīs alterīs", "- - -"}},
+    {"A&G 113", "uter, utra, utrum which of two", Degree::Positive,
+     {"uter utra utrum", "utrīus utrīus utrīus", "utrī utrī utrī", "utrum utram utrum",
+      "utrō utrā utrō", "- - -",
+      "utrī utrae utra", "utrōrum utrārum utrōrum", "utrīs utrīs utrīs", "utrōs utrās utra",
+      "utrīs utrīs utrīs", "- - -"}},
     {"A&G 115", "ācer, ācris, ācre sharp", Degree::Positive,
      {"ācer ācris ācre", "ācris ācris ācris", "ācrī ācrī ācrī", "ācrem ācrem ācre",
       "ācrī ācrī ācrī", "ācer ācris ācre",
@@ -297,16 +322,17 @@ const AdjectiveTable kAdjectives[] = {
       "veterem veterem vetus", "vetere vetere vetere", "vetus vetus vetus",
       "veterēs veterēs vetera", "veterum veterum veterum", "veteribus veteribus veteribus",
       "veterēs veterēs vetera", "veteribus veteribus veteribus", "veterēs veterēs vetera"}},
-    {"A&G 121 a", "dīves, -itis rich", Degree::Positive,
+    {"A&G 121 a, B. 70 1", "dīves, -itis rich", Degree::Positive,
      {"dīves dīves dīves", "dīvitis dīvitis dīvitis", "dīvitī dīvitī dīvitī",
       "dīvitem dīvitem dīves", "dīvite dīvite dīvite", "dīves dīves dīves",
-      "dīvitēs dīvitēs -", "dīvitum dīvitum dīvitum", "dīvitibus dīvitibus dīvitibus",
-      "dīvitēs dīvitēs -", "dīvitibus dīvitibus dīvitibus", "dīvitēs dīvitēs -"}},
+      "dīvitēs dīvitēs dītia", "dīvitum dīvitum dīvitum", "dīvitibus dīvitibus dīvitibus",
+      "dīvitēs dīvitēs dītia", "dīvitibus dīvitibus dīvitibus", "dīvitēs dīvitēs dītia"}},
     {"A&G 120", "bonus, -a, -um", Degree::Comparative,
      {"melior melior melius", "meliōris meliōris meliōris", "meliōrī meliōrī meliōrī",
-      "meliōrem meliōrem melius", "meliōre meliōre meliōre", "melior melior melius",
+      "meliōrem meliōrem melius", "meliōre/meliōrī meliōre/meliōrī meliōre/meliōrī",
+      "melior melior melius",
       "meliōrēs meliōrēs meliōra", "meliōrum meliōrum meliōrum",
-      "meliōribus meliōribus meliōribus", "meliōrēs meliōrēs meliōra",
+      "meliōribus meliōribus meliōribus", "meliōrēs/meliōrīs meliōrēs/meliōrīs meliōra",
       "meliōribus meliōribus meliōribus", "meliōrēs meliōrēs meliōra"}},
     {"A&G 120", "multus, -a, -um much", Degree::Comparative,
      {"- - plūs", "- - plūris", "- - -", "- - plūs", "- - plūre", "- - -",
@@ -406,6 +432,10 @@ const Comparison kComparisons[] = {
      {"prope", "propius", "proximē"}},
     {"A&G 130 a", "prior, prius former", "", "prior prius", "prīmus",
      {"", "prius", "prīmum/prīmō"}},
+    {"A&G 131 a", "novus, -a, -um new", "novus", "", "novissimus",
+     {"novē", "", "novissimē"}},
+    {"A&G 131 b", "ingēns, -entis", "ingēns", "ingentior ingentius", "",
+     {"ingenter", "ingentius", ""}},
     {"A&G 128", "idōneus, -a, -um fit", "idōneus", "", "", {"", "", ""}},
     {"A&G 113", "ūnus, -a, -um", "ūnus", "", "", {"", "", ""}},
 };
@@ -445,7 +475,7 @@ TEST(AdjectiveParadigms, ComparisonByRuleAndIrregularAndTheAdverb) {
                 none_if_empty(row.adverb[i]))
           << "adverb " << i;
     }
-    const bool compares = *row.comparative != '\0';
+    const bool compares = *row.comparative != '\0' || *row.superlative != '\0';
     EXPECT_EQ(p.word.Has("no comparison"), !compares);
   }
 }
@@ -459,7 +489,7 @@ TEST(AdjectiveParadigms, AnUnmarkedEntryInflectsWithoutMarks) {
   f.gender = Gender::Feminine;
   f.degree = Degree::Comparative;
   ASSERT_NE(p.Find(f), nullptr);
-  EXPECT_EQ(p.Find(f)->forms, std::vector<std::string>{"meliore"});
+  EXPECT_EQ(p.Find(f)->forms, (std::vector<std::string>{"meliore", "meliori"}));
   f.degree = Degree::Positive;
   EXPECT_EQ(p.Find(f)->forms, std::vector<std::string>{"bona"});
 }
