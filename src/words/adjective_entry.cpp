@@ -112,7 +112,7 @@ EntryResult ReadAdjectiveEntry(std::string_view entry_in) {
   word.principal_parts = whole;
   std::string lemma;
   for (const auto& g : given) lemma += (lemma.empty() ? "" : ", ") + g;
-  word.lemma = lemma;
+  word.lemma = marked_no_comparison ? lemma + " (no comparison)" : lemma;
   auto add = [&](const char* variety) { word.varieties.emplace_back(variety); };
   const std::string head = Bare(m);
   std::string stem;

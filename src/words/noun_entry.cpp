@@ -30,17 +30,19 @@ Refusal Refuse(RefusalKind kind, std::string_view entry, std::string form) {
 // 1: a gender; 2: an abbreviation that is no gender ("x."); 0: no abbreviation at all
 // (the meaning has begun).
 int ReadGender(std::string_view token, std::vector<Gender>* genders, bool* common) {
-  const std::string t = Bare(token);
-  if (t == "m." || t == "m") {
+  std::string t = Bare(token);
+  // "(m)", "(m.)" as the lexicon's own lines and some lists write it.
+  if (t.size() > 2 && t.front() == '(' && t.back() == ')') t = t.substr(1, t.size() - 2);
+  if (t == "m." || t == "m" || t == "masc.") {
     *genders = {Gender::Masculine};
-  } else if (t == "f." || t == "f") {
+  } else if (t == "f." || t == "f" || t == "fem.") {
     *genders = {Gender::Feminine};
-  } else if (t == "n." || t == "n") {
+  } else if (t == "n." || t == "n" || t == "neut.") {
     *genders = {Gender::Neuter};
   } else if (t == "m./f." || t == "m/f" || t == "m.f." || t == "m.,f." || t == "m./f" ||
              t == "f./m." || t == "f/m") {
     *genders = {Gender::Masculine, Gender::Feminine};
-  } else if (t == "c." || t == "c") {
+  } else if (t == "c." || t == "c" || t == "comm.") {
     *genders = {Gender::Masculine, Gender::Feminine};
     *common = true;
   } else {
@@ -197,7 +199,8 @@ EntryResult ReadNounEntry(std::string_view entry_in) {
   if (entry.empty()) return Refuse(RefusalKind::kEmpty, entry, "");
   std::string text(entry);
   const bool marked_i_stem = nominal::TakeMarker(text, "(i-stem)");
-  bool plural_only = nominal::TakeMarker(text, "(pl. only)");
+  const bool marked_plural_only = nominal::TakeMarker(text, "(pl. only)");
+  bool plural_only = marked_plural_only;
   const bool singular_only = nominal::TakeMarker(text, "(sg. only)");
   const bool marked_locative = nominal::TakeMarker(text, "(loc.)");
   const std::vector<std::string> parts = SplitParts(text);
@@ -252,6 +255,7 @@ EntryResult ReadNounEntry(std::string_view entry_in) {
   word.headword = nom;
   word.lemma = nom + ", " + gen_given + " " + gender_text;
   if (marked_i_stem) word.lemma += " (i-stem)";
+  if (marked_plural_only) word.lemma += " (pl. only)";
   if (singular_only) word.lemma += " (sg. only)";
   if (marked_locative) word.lemma += " (loc.)";
   word.group = shape.group;

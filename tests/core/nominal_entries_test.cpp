@@ -48,6 +48,8 @@ const NounRead kNounEntries[] = {
     {"re\xCC\x84x, re\xCC\x84gis m.", "re:x, re:gis m.", 3, {M}, "re:gis", "re:g", ""},
     {"re:x, re:gis m.", "re:x, re:gis m.", 3, {M}, "re:gis", "re:g", ""},
     {"rēx, rēgis, m.", "re:x, re:gis m.", 3, {M}, "re:gis", "re:g", ""},
+    {"rēx, rēgis (m) king", "re:x, re:gis (m)", 3, {M}, "re:gis", "re:g", ""},
+    {"lūx, lūcis fem. light", "lu:x, lu:cis fem.", 3, {F}, "lu:cis", "lu:c", ""},
     {"fēlīcitās, -ātis f.", "fe:li:cita:s, -a:tis f.", 3, {F}, "fe:li:cita:tis", "fe:li:cita:t",
      ""},
     {"mīles, -itis m.", "mi:les, -itis m.", 3, {M}, "mi:litis", "mi:lit", ""},
@@ -71,6 +73,8 @@ const NounRead kNounEntries[] = {
      "pl. only"},
     {"moenia, -ium n. walls", "moenia, -ium n.", 3, {N}, "moenium", "moen",
      "i-stem, pl. only, unmarked"},
+    {"līberī, -ōrum m. (pl. only) children", "li:beri:, -o:rum m. (pl. only)", 2, {M},
+     "li:bero:rum", "li:ber", "pl. only"},
     {"aurum, -ī n. gold (sg. only)", "aurum, -i: n. (sg. only)", 2, {N}, "auri:", "aur",
      "sg. only"},
     {"Rōma, -ae f.", "Ro:ma, -ae f.", 1, {F}, "Ro:mae", "Ro:m", "sg. only, locative"},
@@ -235,7 +239,7 @@ const AdjectiveRead kAdjectiveEntries[] = {
      "two endings, comparative, unmarked"},
     {"prior, prius", "prior, prius", 3, {"prior", "prius"}, "pr",
      "two endings, comparative, unmarked"},
-    {"dūrus, -a, -um (no comparison)", "du:rus, -a, -um", 1, {"du:rus", "du:ra", "du:rum"},
+    {"dūrus, -a, -um (no comparison)", "du:rus, -a, -um (no comparison)", 1, {"du:rus", "du:ra", "du:rum"},
      "du:r", "three endings, no comparison"},
 };
 
