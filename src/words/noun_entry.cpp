@@ -60,7 +60,6 @@ struct Shape {
   int group = 0;
   std::string stem;
   bool plural = false;      // the nominative and genitive given are plural
-  bool neuter_form = false; // the nominative is a neuter's (-um, -u, -a plural)
   bool i_stem_plural = false;  // a third-declension plural in -ium
 };
 enum class Fit { kFits, kNoFit, kNoShape };
@@ -78,22 +77,14 @@ Fit ReadGenitive(const std::string& nom, const std::string& gen, Shape* s) {
   if (CutSuffix(gen, "orum", &g)) {  // castra, -o:rum; li:beri:, -o:rum
     s->group = 2;
     s->plural = true;
-    if (CutSuffix(nom, "a", &s->stem)) {
-      s->neuter_form = true;
-    } else if (!CutSuffix(nom, "i", &s->stem)) {
-      return Fit::kNoFit;
-    }
+    if (!CutSuffix(nom, "a", &s->stem) && !CutSuffix(nom, "i", &s->stem)) return Fit::kNoFit;
     return SameBare(s->stem, g) ? Fit::kFits : Fit::kNoFit;
   }
   if (CutSuffix(gen, "um", &g)) {  // moe:nia, -ium; mai:o:re:s, -um
     s->group = 3;
     s->plural = true;
     std::string n;
-    if (CutSuffix(nom, "a", &n)) {
-      s->neuter_form = true;
-    } else if (!CutSuffix(nom, "es", &n)) {
-      return Fit::kNoFit;
-    }
+    if (!CutSuffix(nom, "a", &n) && !CutSuffix(nom, "es", &n)) return Fit::kNoFit;
     std::string gi;
     if (CutSuffix(gen, "ium", &gi)) {
       std::string ni;
@@ -120,7 +111,6 @@ Fit ReadGenitive(const std::string& nom, const std::string& gen, Shape* s) {
     s->group = 2;
     std::string n;
     if (CutSuffix(nom, "us", &n) || CutSuffix(nom, "um", &n)) {
-      s->neuter_form = HasSuffix(nom, "um");
       s->stem = n;
       const std::string bn = Bare(n), bg = Bare(gen);
       // fi:lius, fi:li: or fi:lii:
@@ -143,12 +133,7 @@ Fit ReadGenitive(const std::string& nom, const std::string& gen, Shape* s) {
   if (CutSuffix(gen, "us", &g)) {
     s->group = 4;
     std::string n;
-    if (CutSuffix(nom, "us", &n)) {
-    } else if (CutSuffix(nom, "u", &n)) {
-      s->neuter_form = true;
-    } else {
-      return Fit::kNoFit;
-    }
+    if (!CutSuffix(nom, "us", &n) && !CutSuffix(nom, "u", &n)) return Fit::kNoFit;
     s->stem = n;
     return SameBare(n, g) ? Fit::kFits : Fit::kNoFit;
   }
