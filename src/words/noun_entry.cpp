@@ -46,10 +46,10 @@ int ReadGender(std::string_view token, std::vector<Gender>* genders, bool* commo
     *genders = {Gender::Masculine, Gender::Feminine};
     *common = true;
   } else {
-    const bool abbreviation = t.size() <= 5 && t.back() == '.' &&
-                              std::all_of(t.begin(), t.end(), [](char c) {
-                                return (c >= 'a' && c <= 'z') || c == '.' || c == '/';
-                              });
+    const bool abbreviation =
+        t.size() <= 5 && t.back() == '.' && std::all_of(t.begin(), t.end(), [](char c) {
+          return (c >= 'a' && c <= 'z') || c == '.' || c == '/';
+        });
     return abbreviation ? 2 : 0;
   }
   return 1;
@@ -59,7 +59,7 @@ int ReadGender(std::string_view token, std::vector<Gender>* genders, bool* commo
 struct Shape {
   int group = 0;
   std::string stem;
-  bool plural = false;      // the nominative and genitive given are plural
+  bool plural = false;         // the nominative and genitive given are plural
   bool i_stem_plural = false;  // a third-declension plural in -ium
 };
 enum class Fit { kFits, kNoFit, kNoShape };
@@ -67,7 +67,7 @@ enum class Fit { kFits, kNoFit, kNoShape };
 bool SameBare(std::string_view a, std::string_view b) { return Bare(a) == Bare(b); }
 
 Fit ReadGenitive(const std::string& nom, const std::string& gen, Shape* s) {
-  std::string g;  // the genitive without its ending
+  std::string g;                     // the genitive without its ending
   if (CutSuffix(gen, "arum", &g)) {  // divitiae, -a:rum
     s->group = 1;
     s->plural = true;
@@ -163,9 +163,9 @@ Irregular IrregularOf(std::string_view nominative) {
 // first-year book names; any other town says "(loc.)".
 bool HasLocative(std::string_view nominative) {
   static constexpr std::array<std::string_view, 17> kNames = {
-      "domus",     "rus",      "humus",     "bellum",   "militia",   "roma",
-      "athenae",   "corinthus", "carthago", "karthago", "brundisium", "tarentum",
-      "capua",     "delphi",   "syracusae", "mediolanum", "tibur"};
+      "domus",   "rus",       "humus",     "bellum",     "militia",    "roma",
+      "athenae", "corinthus", "carthago",  "karthago",   "brundisium", "tarentum",
+      "capua",   "delphi",    "syracusae", "mediolanum", "tibur"};
   const std::string b = Bare(nominative);
   return std::find(kNames.begin(), kNames.end(), b) != kNames.end();
 }
@@ -192,10 +192,9 @@ EntryResult ReadNounEntry(std::string_view entry_in) {
   if (parts.size() < 2) return Refuse(RefusalKind::kUnknownShape, entry, "");
   const std::vector<std::string> nom_words = nominal::Words(parts[0]);
   const std::vector<std::string> second = nominal::Words(parts[1]);
-  if (nom_words.size() != 1 || second.empty())
-    return Refuse(RefusalKind::kUnknownShape, entry, "");
+  if (nom_words.size() != 1 || second.empty()) return Refuse(RefusalKind::kUnknownShape, entry, "");
   const std::string& nom = nom_words[0];
-  const std::string& gen_given = second[0];
+  const std::string gen_given = nominal::WithHyphen(second[0]);
   const std::string gen = nominal::WholeForm(nom, gen_given);
 
   // The gender: after the genitive, or in the next part ("re:x, re:gis, m.").
@@ -253,16 +252,16 @@ EntryResult ReadNounEntry(std::string_view entry_in) {
   if (shape.group == 3 && IrregularOf(nom) == Irregular::kNone) {
     const std::string b = Bare(nom), stem = Bare(shape.stem);
     std::string nom_less_ending;
-    const bool parisyllabic = (CutSuffix(nom, "is", &nom_less_ending) ||
-                               CutSuffix(nom, "es", &nom_less_ending)) &&
-                              Bare(nom_less_ending) == stem;
+    const bool parisyllabic =
+        (CutSuffix(nom, "is", &nom_less_ending) || CutSuffix(nom, "es", &nom_less_ending)) &&
+        Bare(nom_less_ending) == stem;
     const bool two_consonants = (b.back() == 's' || b.back() == 'x') && stem.size() >= 2 &&
                                 IsConsonant(stem[stem.size() - 1]) &&
                                 IsConsonant(stem[stem.size() - 2]);
     // carō, carnis and nix, nivis have -ium though no rule gives it (A&G 79 d).
     const bool mixed_by_the_book = b == "caro" || b == "nix";
-    const bool neuter_i = neuter && (HasSuffix(nom, "e") || HasSuffix(nom, "al") ||
-                                     HasSuffix(nom, "ar"));
+    const bool neuter_i =
+        neuter && (HasSuffix(nom, "e") || HasSuffix(nom, "al") || HasSuffix(nom, "ar"));
     if (marked_i_stem || neuter_i || (shape.plural && shape.i_stem_plural && neuter)) {
       add("i-stem");
     } else if ((shape.plural && shape.i_stem_plural) ||
@@ -296,9 +295,9 @@ enum class FifthPlural { kAll, kNominativeAccusative, kNone };
 FifthPlural FifthPluralOf(std::string_view nominative) {
   const std::string b = Bare(nominative);
   if (b == "res" || b == "dies") return FifthPlural::kAll;
-  static constexpr std::array<std::string_view, 9> kNomAcc = {
-      "acies", "effigies", "eluvies", "facies", "glacies", "pernicies", "series",
-      "species", "spes"};
+  static constexpr std::array<std::string_view, 9> kNomAcc = {"acies",  "effigies", "eluvies",
+                                                              "facies", "glacies",  "pernicies",
+                                                              "series", "species",  "spes"};
   if (std::find(kNomAcc.begin(), kNomAcc.end(), b) != kNomAcc.end())
     return FifthPlural::kNominativeAccusative;
   return FifthPlural::kNone;
@@ -315,24 +314,40 @@ Declined DeclineIrregular(Irregular which) {
   switch (which) {
     case Irregular::kVis:  // A&G 79
       d.singular = {{{"vi:s"}, {"vi:s"}, {"vi:"}, {"vim"}, {"vi:"}, {"vi:s"}}};
-      d.plural = {{{"vi:re:s"}, {"vi:rium"}, {"vi:ribus"}, {"vi:ri:s", "vi:re:s"}, {"vi:ribus"},
+      d.plural = {{{"vi:re:s"},
+                   {"vi:rium"},
+                   {"vi:ribus"},
+                   {"vi:ri:s", "vi:re:s"},
+                   {"vi:ribus"},
                    {"vi:re:s"}}};
       break;
     case Irregular::kDomus:  // A&G 93
-      d.singular = {{{"domus"}, {"domu:s"}, {"domui:", "domo:"}, {"domum"}, {"domo:", "domu:"},
-                     {"domus"}}};
-      d.plural = {{{"domu:s"}, {"domuum", "domo:rum"}, {"domibus"}, {"domo:s", "domu:s"},
-                   {"domibus"}, {"domu:s"}}};
+      d.singular = {
+          {{"domus"}, {"domu:s"}, {"domui:", "domo:"}, {"domum"}, {"domo:", "domu:"}, {"domus"}}};
+      d.plural = {{{"domu:s"},
+                   {"domuum", "domo:rum"},
+                   {"domibus"},
+                   {"domo:s", "domu:s"},
+                   {"domibus"},
+                   {"domu:s"}}};
       d.locative_singular = {"domi:"};
       break;
     case Irregular::kDeus:  // A&G 49 g
       d.singular = {{{"deus"}, {"dei:"}, {"deo:"}, {"deum"}, {"deo:"}, {"deus"}}};
-      d.plural = {{{"di:", "dei:", "dii:"}, {"deo:rum", "deum"}, {"di:s", "dei:s", "dii:s"},
-                   {"deo:s"}, {"di:s", "dei:s", "dii:s"}, {"di:", "dei:", "dii:"}}};
+      d.plural = {{{"di:", "dei:", "dii:"},
+                   {"deo:rum", "deum"},
+                   {"di:s", "dei:s", "dii:s"},
+                   {"deo:s"},
+                   {"di:s", "dei:s", "dii:s"},
+                   {"di:", "dei:", "dii:"}}};
       break;
     case Irregular::kBos:  // A&G 79
       d.singular = {{{"bo:s"}, {"bovis"}, {"bovi:"}, {"bovem"}, {"bove"}, {"bo:s"}}};
-      d.plural = {{{"bove:s"}, {"boum"}, {"bo:bus", "bu:bus"}, {"bove:s"}, {"bo:bus", "bu:bus"},
+      d.plural = {{{"bove:s"},
+                   {"boum"},
+                   {"bo:bus", "bu:bus"},
+                   {"bove:s"},
+                   {"bo:bus", "bu:bus"},
                    {"bove:s"}}};
       break;
     case Irregular::kIuppiter:  // A&G 79: no plural
@@ -389,17 +404,24 @@ Declined DeclineRegular(const Word& word) {
         sg[3] = {nom};
         if (pure) sg[4] = {stem + "i:"};
         const std::string a = pure ? "ia" : "a";
-        pl = {{{stem + a}, {stem + (i_stem ? "ium" : "um")}, {stem + "ibus"}, {stem + a},
-               {stem + "ibus"}, {stem + a}}};
+        pl = {{{stem + a},
+               {stem + (i_stem ? "ium" : "um")},
+               {stem + "ibus"},
+               {stem + a},
+               {stem + "ibus"},
+               {stem + a}}};
       } else {
         if (pure) {
           sg[3] = {stem + "im"};
           sg[4] = {stem + "i:"};
         }
-        pl = {{{stem + "e:s"}, {stem + (i_stem ? "ium" : "um")}, {stem + "ibus"},
+        pl = {{{stem + "e:s"},
+               {stem + (i_stem ? "ium" : "um")},
+               {stem + "ibus"},
                i_stem ? std::vector<std::string>{stem + "i:s", stem + "e:s"}
                       : std::vector<std::string>{stem + "e:s"},
-               {stem + "ibus"}, {stem + "e:s"}}};
+               {stem + "ibus"},
+               {stem + "e:s"}}};
       }
       break;
     }
@@ -457,8 +479,7 @@ Declined DeclineRegular(const Word& word) {
 paradigm::Paradigm DeclineNounWord(const paradigm::Word& word) {
   Paradigm p;
   p.word = word;
-  const Irregular irregular =
-      word.Has("irregular") ? IrregularOf(word.headword) : Irregular::kNone;
+  const Irregular irregular = word.Has("irregular") ? IrregularOf(word.headword) : Irregular::kNone;
   Declined d = irregular != Irregular::kNone ? DeclineIrregular(irregular) : DeclineRegular(word);
   const bool unmarked = word.Has("unmarked");
   auto add = [&](Number number, Case c, std::vector<std::string> forms) {
@@ -474,8 +495,7 @@ paradigm::Paradigm DeclineNounWord(const paradigm::Word& word) {
     add(Number::Singular, Case::Locative, std::move(d.locative_singular));
   for (std::size_t i = 0; i < 6; ++i)
     add(Number::Plural, nominal::kCases[i], std::move(d.plural[i]));
-  if (!d.locative_plural.empty())
-    add(Number::Plural, Case::Locative, std::move(d.locative_plural));
+  if (!d.locative_plural.empty()) add(Number::Plural, Case::Locative, std::move(d.locative_plural));
   return p;
 }
 

@@ -63,6 +63,7 @@ struct NounCase {
   Number locative_number = Number::Singular;
 };
 
+// clang-format off
 const NounCase kNouns[] = {
     {"A&G 40", "stēlla, -ae f. star",
      {"stēlla", "stēllae", "stēllae", "stēllam", "stēllā", "stēlla"},
@@ -200,6 +201,7 @@ const NounCase kNouns[] = {
      {"deus", "deī", "deō", "deum", "deō", "deus"},
      {"dī/deī/diī", "deōrum/deum", "dīs/deīs/diīs", "deōs", "dīs/deīs/diīs", "dī/deī/diī"}},
 };
+// clang-format on
 
 TEST(NounParadigms, EveryDeclensionAsTheGrammarGivesIt) {
   for (const auto& row : kNouns) {
@@ -260,6 +262,7 @@ struct AdjectiveTable {
   std::array<const char*, 12> lines;
 };
 
+// clang-format off
 const AdjectiveTable kAdjectives[] = {
     {"A&G 110", "bonus, -a, -um good", Degree::Positive,
      {"bonus bona bonum", "bonī bonae bonī", "bonō bonae bonō", "bonum bonam bonum",
@@ -349,6 +352,7 @@ const AdjectiveTable kAdjectives[] = {
       "lātissimīs lātissimīs lātissimīs", "lātissimōs lātissimās lātissima",
       "lātissimīs lātissimīs lātissimīs", "lātissimī lātissimae lātissima"}},
 };
+// clang-format on
 
 TEST(AdjectiveParadigms, EveryTypeDeclinedInEveryCaseNumberAndGender) {
   for (const auto& row : kAdjectives) {
@@ -385,6 +389,7 @@ struct Comparison {
   std::array<const char*, 3> adverb;
 };
 
+// clang-format off
 const Comparison kComparisons[] = {
     {"A&G 124, 214, 218", "lātus, -a, -um wide", "lātus", "lātior lātius", "lātissimus",
      {"lātē", "lātius", "lātissimē"}},
@@ -446,6 +451,7 @@ const Comparison kComparisons[] = {
     {"A&G 128", "idōneus, -a, -um fit", "idōneus", "", "", {"", "", ""}},
     {"A&G 113", "ūnus, -a, -um", "ūnus", "", "", {"", "", ""}},
 };
+// clang-format on
 
 TEST(AdjectiveParadigms, ComparisonByRuleAndIrregularAndTheAdverb) {
   for (const auto& row : kComparisons) {
@@ -465,11 +471,10 @@ TEST(AdjectiveParadigms, ComparisonByRuleAndIrregularAndTheAdverb) {
       return *text == '\0' ? std::string("(none)") : ToColonNotation(text);
     };
     EXPECT_EQ(nominative(Degree::Positive, Gender::Masculine), none_if_empty(row.positive));
-    const std::string comparative =
-        nominative(Degree::Comparative, Gender::Masculine) == "(none)"
-            ? "(none)"
-            : nominative(Degree::Comparative, Gender::Masculine) + " " +
-                  nominative(Degree::Comparative, Gender::Neuter);
+    const std::string comparative = nominative(Degree::Comparative, Gender::Masculine) == "(none)"
+                                        ? "(none)"
+                                        : nominative(Degree::Comparative, Gender::Masculine) + " " +
+                                              nominative(Degree::Comparative, Gender::Neuter);
     EXPECT_EQ(comparative, none_if_empty(row.comparative));
     EXPECT_EQ(nominative(Degree::Superlative, Gender::Masculine), none_if_empty(row.superlative));
     const Degree degrees[] = {Degree::Positive, Degree::Comparative, Degree::Superlative};
