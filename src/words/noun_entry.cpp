@@ -148,7 +148,7 @@ Fit ReadGenitive(const std::string& nom, const std::string& gen, Shape* s) {
 bool IsConsonant(char c) { return std::string_view("aeiouy").find(c) == std::string_view::npos; }
 
 // The nouns the grammar declines apart, by their bare nominative.
-enum class Irregular { kNone, kVis, kDomus, kDeus, kBos, kIuppiter };
+enum class Irregular { kNone, kVis, kDomus, kDeus, kBos, kIuppiter, kCaro, kNix };
 Irregular IrregularOf(std::string_view nominative) {
   const std::string b = Bare(nominative);
   if (b == "vis") return Irregular::kVis;
@@ -156,6 +156,8 @@ Irregular IrregularOf(std::string_view nominative) {
   if (b == "deus") return Irregular::kDeus;
   if (b == "bos") return Irregular::kBos;
   if (b == "iuppiter" || b == "juppiter") return Irregular::kIuppiter;
+  if (b == "caro") return Irregular::kCaro;
+  if (b == "nix") return Irregular::kNix;
   return Irregular::kNone;
 }
 
@@ -258,15 +260,12 @@ EntryResult ReadNounEntry(std::string_view entry_in) {
     const bool two_consonants = (b.back() == 's' || b.back() == 'x') && stem.size() >= 2 &&
                                 IsConsonant(stem[stem.size() - 1]) &&
                                 IsConsonant(stem[stem.size() - 2]);
-    // carō, carnis and nix, nivis have -ium though no rule gives it (A&G 79 d).
-    const bool mixed_by_the_book = b == "caro" || b == "nix";
     const bool neuter_i =
         neuter && (HasSuffix(nom, "e") || HasSuffix(nom, "al") || HasSuffix(nom, "ar"));
     if (marked_i_stem || neuter_i || (shape.plural && shape.i_stem_plural && neuter)) {
       add("i-stem");
     } else if ((shape.plural && shape.i_stem_plural) ||
-               ((parisyllabic || two_consonants) && !IsConsonantException(nom)) ||
-               mixed_by_the_book) {
+               ((parisyllabic || two_consonants) && !IsConsonantException(nom))) {
       add("mixed i-stem");
     }
   }
@@ -352,6 +351,14 @@ Declined DeclineIrregular(Irregular which) {
       break;
     case Irregular::kIuppiter:  // A&G 79: no plural
       d.singular = {{{"Iuppiter"}, {"Iovis"}, {"Iovi:"}, {"Iovem"}, {"Iove"}, {"Iuppiter"}}};
+      break;
+    case Irregular::kCaro:  // A&G 79: a stem carn- and the genitive plural -ium
+      d.singular = {{{"caro:"}, {"carnis"}, {"carni:"}, {"carnem"}, {"carne"}, {"caro:"}}};
+      d.plural = {{{"carne:s"}, {"carnium"}, {"carnibus"}, {"carne:s"}, {"carnibus"}, {"carne:s"}}};
+      break;
+    case Irregular::kNix:  // A&G 79 d
+      d.singular = {{{"nix"}, {"nivis"}, {"nivi:"}, {"nivem"}, {"nive"}, {"nix"}}};
+      d.plural = {{{"nive:s"}, {"nivium"}, {"nivibus"}, {"nive:s"}, {"nivibus"}, {"nive:s"}}};
       break;
     case Irregular::kNone:
       break;

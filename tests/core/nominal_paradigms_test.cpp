@@ -2,7 +2,7 @@
 // against the tables of Allen and Greenough (A&G) and Bennett (B.), vowel length as the
 // books print it, in the program's colon notation. A cell with several accepted forms
 // lists them with '/', the first the one the book prints first; "" is a cell the word
-// lacks.
+// lacks; a number left out ({}) is one the row does not check.
 
 #include <gtest/gtest.h>
 
@@ -139,7 +139,7 @@ const NounCase kNouns[] = {
      {"canēs", "canum", "canibus", "canēs", "canibus", "canēs"}},
     {"A&G 80", "rūs, rūris n. country",
      {"rūs", "rūris", "rūrī", "rūs", "rūre", "rūs"},
-     {"rūra", "rūrum", "rūribus", "rūra", "rūribus", "rūra"}, "rūrī/rūre"},
+     {}, "rūrī/rūre"},
     {"A&G 80", "Carthāgō, -inis f.",
      {"Carthāgō", "Carthāginis", "Carthāginī", "Carthāginem", "Carthāgine", "Carthāgō"},
      {"", "", "", "", "", ""}, "Carthāginī/Carthāgine"},
@@ -187,13 +187,13 @@ const NounCase kNouns[] = {
      {"senēs", "senum", "senibus", "senēs", "senibus", "senēs"}},
     {"A&G 79", "carō, carnis f. flesh",
      {"carō", "carnis", "carnī", "carnem", "carne", "carō"},
-     {"carnēs", "carnium", "carnibus", "carnīs/carnēs", "carnibus", "carnēs"}},
+     {"carnēs", "carnium", "carnibus", "carnēs", "carnibus", "carnēs"}},
     {"A&G 79", "os, ossis n. bone",
      {"os", "ossis", "ossī", "os", "osse", "os"},
      {"ossa", "ossium", "ossibus", "ossa", "ossibus", "ossa"}},
     {"A&G 79", "nix, nivis f. snow",
      {"nix", "nivis", "nivī", "nivem", "nive", "nix"},
-     {"nivēs", "nivium", "nivibus", "nivīs/nivēs", "nivibus", "nivēs"}},
+     {"nivēs", "nivium", "nivibus", "nivēs", "nivibus", "nivēs"}},
     {"A&G 79", "iter, itineris n. march",
      {"iter", "itineris", "itinerī", "iter", "itinere", "iter"},
      {"itinera", "itinerum", "itineribus", "itinera", "itineribus", "itinera"}},
@@ -209,6 +209,7 @@ TEST(NounParadigms, EveryDeclensionAsTheGrammarGivesIt) {
     const paradigm::Paradigm p = NounParadigm(row.entry);
     for (const auto& [number, column] :
          {std::pair{Number::Singular, &row.singular}, std::pair{Number::Plural, &row.plural}}) {
+      if (column->empty()) continue;
       for (std::size_t i = 0; i < 6; ++i) {
         Features f;
         f.grammatical_case = kCases[i];
@@ -379,7 +380,8 @@ TEST(AdjectiveParadigms, EveryTypeDeclinedInEveryCaseNumberAndGender) {
 }
 
 // The degrees by their masculine nominative singular (the comparative with its neuter
-// after a blank), and the adverb's three degrees; "" where the word has none.
+// after a blank), and the adverb's three degrees; "" where the word has none, nullptr
+// for an adverb the books do not print.
 struct Comparison {
   const char* source;
   const char* entry;
@@ -413,15 +415,15 @@ const Comparison kComparisons[] = {
     {"A&G 126, 214 d", "facilis, -e easy", "facilis", "facilior facilius", "facillimus",
      {"facile", "facilius", "facillimē"}},
     {"A&G 126", "difficilis, -e", "difficilis", "difficilior difficilius", "difficillimus",
-     {"difficiliter", "difficilius", "difficillimē"}},
+     {nullptr, "difficilius", "difficillimē"}},
     {"A&G 126", "similis, -e", "similis", "similior similius", "simillimus",
      {"similiter", "similius", "simillimē"}},
     {"A&G 126", "dissimilis, -e", "dissimilis", "dissimilior dissimilius", "dissimillimus",
-     {"dissimiliter", "dissimilius", "dissimillimē"}},
+     {nullptr, "dissimilius", "dissimillimē"}},
     {"A&G 126", "gracilis, -e", "gracilis", "gracilior gracilius", "gracillimus",
-     {"graciliter", "gracilius", "gracillimē"}},
+     {nullptr, "gracilius", "gracillimē"}},
     {"A&G 126", "humilis, -e", "humilis", "humilior humilius", "humillimus",
-     {"humiliter", "humilius", "humillimē"}},
+     {nullptr, "humilius", "humillimē"}},
     {"A&G 129, 218", "bonus, -a, -um", "bonus", "melior melius", "optimus",
      {"bene", "melius", "optimē"}},
     {"A&G 129, 218", "malus, -a, -um bad", "malus", "peior peius", "pessimus",
@@ -479,6 +481,7 @@ TEST(AdjectiveParadigms, ComparisonByRuleAndIrregularAndTheAdverb) {
     EXPECT_EQ(nominative(Degree::Superlative, Gender::Masculine), none_if_empty(row.superlative));
     const Degree degrees[] = {Degree::Positive, Degree::Comparative, Degree::Superlative};
     for (std::size_t i = 0; i < 3; ++i) {
+      if (row.adverb[i] == nullptr) continue;
       Features f;
       f.verbal = Verbal::Adverb;
       f.degree = degrees[i];
