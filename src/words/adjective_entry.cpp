@@ -403,7 +403,13 @@ paradigm::Paradigm DeclineAdjectiveWord(const paradigm::Word& word) {
       FirstSecondOptions o;
       o.pronominal = word.Has("pronominal");
       o.headword = m;
-      degrees.emplace_back(Degree::Positive, FirstSecond(stem, o));
+      DegreeForms positive = FirstSecond(stem, o);
+      // No masculine nominative singular in classical use (A&G 111 b).
+      if (head == "ceterus" || head == "inferus" || head == "posterus" || head == "superus") {
+        positive[0][0][0].clear();
+        positive[0][5][0].clear();
+      }
+      degrees.emplace_back(Degree::Positive, std::move(positive));
     } else {
       ThirdOptions o;
       o.m = m;
