@@ -614,9 +614,9 @@ Paradigm DiagnosisParadigm(const paradigm::Paradigm& word, const paradigm::Featu
     const std::optional<Cell> drill_cell = DrillCellOf(cell.features);
     if (!drill_cell) continue;
     // A verb's drilled cells are the asked tense's; its others are every other form.
-    const bool drilled = drill_cell->kind != Cell::Kind::kVerb ||
-                         (asked_cell && asked_cell->kind == Cell::Kind::kVerb &&
-                          asked_cell->row == drill_cell->row);
+    const bool drilled =
+        drill_cell->kind != Cell::Kind::kVerb ||
+        (asked_cell && asked_cell->kind == Cell::Kind::kVerb && asked_cell->row == drill_cell->row);
     for (const std::string& form : cell.forms) {
       (drilled ? p.drilled : p.other_forms).push_back({*drill_cell, form});
     }

@@ -12,8 +12,8 @@
 namespace verbarium::paradigm {
 namespace {
 
-constexpr std::array<Tense, 6> kIndicativeTenses = {Tense::Present, Tense::Imperfect,
-                                                    Tense::Future,  Tense::Perfect,
+constexpr std::array<Tense, 6> kIndicativeTenses = {Tense::Present,    Tense::Imperfect,
+                                                    Tense::Future,     Tense::Perfect,
                                                     Tense::Pluperfect, Tense::FuturePerfect};
 constexpr std::array<Tense, 4> kSubjunctiveTenses = {Tense::Present, Tense::Imperfect,
                                                      Tense::Perfect, Tense::Pluperfect};
@@ -120,8 +120,7 @@ std::optional<TensePerson> VerbSlotOf(const Features& f) {
     const Features t = VerbSlotFeatures(tense, 0);
     if (t.tense != f.tense || t.mood != f.mood || t.voice != f.voice) continue;
     if (f.person == Person::None) return TensePerson{tense, 0};
-    const int person =
-        static_cast<int>(f.person) + (f.number == Number::Plural ? 3 : 0);
+    const int person = static_cast<int>(f.person) + (f.number == Number::Plural ? 3 : 0);
     return TensePerson{tense, person};
   }
   return std::nullopt;
@@ -150,8 +149,7 @@ Paradigm NounParadigm(const base::NounEntry* entry, int noun_class, int position
   Word& word = paradigm.word;
   word.kind = WordKind::Noun;
   word.group = DeclensionOf(noun_class);
-  const DeclinedNoun noun =
-      DeclineNoun(entry, noun_class, position, base::Language::English, mark);
+  const DeclinedNoun noun = DeclineNoun(entry, noun_class, position, base::Language::English, mark);
   word.headword = noun.forms[0];
   word.principal_parts = {noun.forms[0], noun.forms[CaseSlot(1, false)]};
   word.stems = {noun.main_stem};
@@ -180,7 +178,8 @@ Paradigm NounParadigm(const base::NounEntry* entry, int noun_class, int position
   }
   word.lemma = word.principal_parts[0];
   if (!word.principal_parts[1].empty()) word.lemma += ", " + word.principal_parts[1];
-  for (int slot = 0; slot < kCaseSlots; ++slot) AddCell(paradigm, CaseSlotFeatures(slot), noun.forms[slot]);
+  for (int slot = 0; slot < kCaseSlots; ++slot)
+    AddCell(paradigm, CaseSlotFeatures(slot), noun.forms[slot]);
   return paradigm;
 }
 
@@ -202,8 +201,8 @@ Paradigm VerbParadigm(const base::Lexicon& lexicon, int conjugation, int positio
     word.group = conjugation == kThirdIoConjugation ? kThirdConjugation : conjugation;
     if (conjugation == kThirdIoConjugation) word.varieties.push_back("-io");
     word.stems = {entry.PresentStem, entry.PerfectStem, entry.ParticipleStem};
-    word.meaning.english = JoinedGloss(
-        {verb.gloss_base, verb.gloss_past, verb.gloss_participle, verb.gloss_ing});
+    word.meaning.english =
+        JoinedGloss({verb.gloss_base, verb.gloss_past, verb.gloss_participle, verb.gloss_ing});
   } else if (conjugation >= kEsse && conjugation <= kFerre && position == 0) {
     auto tables = std::make_unique<ConjugationTables>();
     BuildIrregularVerbs(*tables, base::Language::English, mark);
@@ -247,7 +246,8 @@ Paradigm PronounParadigm(const PronounTables& tables, int group_base) {
   for (int c = 0; c < 3; ++c) {
     std::string first;
     for (int row = 1; row <= kPronounRowCount && first.empty(); ++row) {
-      if (!tables.PronounBlank[group_base + c][row]) first = tables.PronounForms[group_base + c][row];
+      if (!tables.PronounBlank[group_base + c][row])
+        first = tables.PronounForms[group_base + c][row];
     }
     word.principal_parts.push_back(first);
     if (first.empty()) continue;

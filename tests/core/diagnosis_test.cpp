@@ -599,8 +599,7 @@ TEST(Diagnosis, APassivePerfectIsDiagnosedAgainstEachGendersForm) {
             "Right but for the vowel length: ama:ta sum");
   const auto person = Diagnose(VerbCell(15, 1), built.expected, "ama:ta es", built.paradigm, true);
   ASSERT_FALSE(person.empty());
-  EXPECT_EQ(DiagnosisSentence(person[0], Language::English),
-            "That is the second person singular.");
+  EXPECT_EQ(DiagnosisSentence(person[0], Language::English), "That is the second person singular.");
 }
 
 // A word given in the word model is diagnosed by its cells' features.

@@ -63,9 +63,9 @@ TEST(LexiconWordsTest, PositionsAsFeaturesAndBack) {
 }
 
 TEST(LexiconWordsTest, CellFormsOfThePassivePerfect) {
-  EXPECT_EQ(CellForms("ama:tus -a -um sum"),
-            (std::vector<std::string>{"ama:tus -a -um sum", "ama:tus sum", "ama:ta sum",
-                                      "ama:tum sum"}));
+  EXPECT_EQ(
+      CellForms("ama:tus -a -um sum"),
+      (std::vector<std::string>{"ama:tus -a -um sum", "ama:tus sum", "ama:ta sum", "ama:tum sum"}));
   EXPECT_EQ(CellForms("ductus sum"), std::vector<std::string>{"ductus sum"});
   EXPECT_EQ(CellForms("-a -um sum"), std::vector<std::string>{"-a -um sum"});
   EXPECT_TRUE(CellForms("").empty());
