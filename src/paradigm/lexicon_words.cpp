@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <memory>
 
 #include "paradigm/conjugation.h"
@@ -124,6 +125,56 @@ std::optional<TensePerson> VerbSlotOf(const Features& f) {
     return TensePerson{tense, person};
   }
   return std::nullopt;
+}
+
+std::string CellKey(const Features& f) {
+  constexpr std::string_view kCases[] = {"", "nom", "gen", "dat", "acc", "abl", "voc", "loc"};
+  constexpr std::string_view kNumbers[] = {"", "sg", "pl"};
+  constexpr std::string_view kGenders[] = {"", "m", "f", "n"};
+  constexpr std::string_view kDegrees[] = {"", "pos", "comp", "sup"};
+  constexpr std::string_view kTenses[] = {"", "pres", "impf", "fut", "perf", "plup", "futp"};
+  constexpr std::string_view kMoods[] = {"", "ind", "subj", "imp"};
+  constexpr std::string_view kVoices[] = {"", "act", "pass"};
+  constexpr std::string_view kVerbals[] = {"", "inf", "part", "ger", "gerv", "sup", "adv"};
+  const auto at = [](const auto& codes, auto value) {
+    return codes[static_cast<std::size_t>(value)];
+  };
+  const bool plain = f.gender == Gender::None && f.degree == Degree::None &&
+                     f.verbal == Verbal::None && f.person == Person::None;
+  if (plain && f.mood == Mood::None) {
+    if (const auto slot = CaseSlotOf(f)) {
+      return std::string(at(kCases, f.grammatical_case)) + "." +
+             std::string(at(kNumbers, f.number));
+    }
+  }
+  if (f.verbal == Verbal::None && f.grammatical_case == Case::None && f.person != Person::None) {
+    if (const auto slot = VerbSlotOf(f); slot && slot->person != 0) {
+      char text[16];
+      std::snprintf(text, sizeof text, "t%02d.%d%s", slot->tense, static_cast<int>(f.person),
+                    f.number == Number::Plural ? "pl" : "sg");
+      return text;
+    }
+  }
+  std::string key;
+  const auto add = [&key](std::string_view code) {
+    if (code.empty()) return;
+    if (!key.empty()) key += '.';
+    key += code;
+  };
+  add(at(kVerbals, f.verbal));
+  add(at(kDegrees, f.degree));
+  add(at(kTenses, f.tense));
+  add(at(kMoods, f.mood));
+  add(at(kVoices, f.voice));
+  if (f.person != Person::None) {
+    add(std::to_string(static_cast<int>(f.person)) + std::string(at(kNumbers, f.number)));
+  } else {
+    add(at(kCases, f.grammatical_case));
+    add(at(kNumbers, f.number));
+  }
+  if (f.person != Person::None) add(at(kCases, f.grammatical_case));
+  add(at(kGenders, f.gender));
+  return key;
 }
 
 std::vector<std::string> CellForms(std::string_view shown) {

@@ -9,7 +9,10 @@
 #include <memory>
 
 #include "base/lexicon.h"
+#include "paradigm/conjugation.h"
+#include "paradigm/declension.h"
 #include "paradigm/pronouns.h"
+#include "progress/item.h"
 
 namespace verbarium::paradigm {
 namespace {
@@ -60,6 +63,40 @@ TEST(LexiconWordsTest, PositionsAsFeaturesAndBack) {
   EXPECT_EQ(ille_feminine.gender, Gender::Feminine);
   EXPECT_EQ(ille_feminine.grammatical_case, Case::Nominative);
   EXPECT_EQ(ille_feminine.number, Number::Plural);
+}
+
+// The drills' cells keep the progress store's names, so that a store reads on; every
+// other cell has a name of its own.
+TEST(LexiconWordsTest, CellKeysAreTheProgressStoresNames) {
+  for (int slot = 0; slot < kCaseSlots; ++slot) {
+    EXPECT_EQ(CellKey(CaseSlotFeatures(slot)), progress::CaseCell(slot)) << slot;
+  }
+  for (int tense = 1; tense <= kTenseCount; ++tense) {
+    for (int person = 1; person <= kPersonCount; ++person) {
+      EXPECT_EQ(CellKey(VerbSlotFeatures(tense, person)), progress::VerbCell(tense, person))
+          << tense << "/" << person;
+    }
+  }
+  EXPECT_EQ(CellKey({.grammatical_case = Case::Genitive,
+                     .number = Number::Plural,
+                     .gender = Gender::Feminine,
+                     .degree = Degree::Comparative}),
+            "comp.gen.pl.f");
+  EXPECT_EQ(CellKey({.grammatical_case = Case::Dative,
+                     .number = Number::Singular,
+                     .gender = Gender::Masculine,
+                     .tense = Tense::Present,
+                     .voice = Voice::Active,
+                     .verbal = Verbal::Participle}),
+            "part.pres.act.dat.sg.m");
+  EXPECT_EQ(CellKey({.number = Number::Singular,
+                     .person = Person::Second,
+                     .tense = Tense::Future,
+                     .mood = Mood::Imperative,
+                     .voice = Voice::Active}),
+            "fut.imp.act.2sg");
+  EXPECT_EQ(CellKey({.grammatical_case = Case::Ablative, .verbal = Verbal::Supine}), "sup.abl");
+  EXPECT_EQ(CellKey({.grammatical_case = Case::Locative, .number = Number::Singular}), "loc.sg");
 }
 
 TEST(LexiconWordsTest, CellFormsOfThePassivePerfect) {
