@@ -566,6 +566,63 @@ TEST(Diagnosis, AWrongIdentificationGivesTheChosenAndTheRightReading) {
   }
 }
 
+// The third class is the ager type, which drops its e (agri:); puer keeps it (pueri:)
+// (Allen and Greenough 47): an ending of that class names ager.
+TEST(Diagnosis, NamesAgerForTheClassThatDropsItsE) {
+  const Built built = Build(Word::kHortus, NounCell(5), true);
+  ASSERT_EQ(built.expected, "horti:");
+  const auto said = Diagnose(NounCell(5), built.expected, "hortri:", built.paradigm, true);
+  ASSERT_FALSE(said.empty());
+  const Diagnosis& other_class = said.back();
+  EXPECT_EQ(DiagnosisCode(other_class.kind), "other_class");
+  const std::pair<Language, const char*> sentences[] = {
+      {Language::English, "That ending belongs to the second declension (ager)."},
+      {Language::Spanish, "Esa terminación es de la segunda declinación (ager)."},
+      {Language::German, "Die 2. Deklination (ager) hat diese Endung."},
+      {Language::French, "Cette terminaison est celle de la deuxième déclinaison (ager)."},
+      {Language::Latin, "Declinatio secunda (ager) hanc terminationem habet."},
+      {Language::Italian, "La seconda declinazione (ager) ha questa desinenza."},
+  };
+  for (const auto& [language, sentence] : sentences) {
+    EXPECT_EQ(DiagnosisSentence(other_class, language), sentence) << base::LanguageName(language);
+  }
+}
+
+// A passive perfect shown with the participle's endings (A&G 184: ama:tus, -a, -um sum)
+// is diagnosed against the gender's form the answer has.
+TEST(Diagnosis, APassivePerfectIsDiagnosedAgainstEachGendersForm) {
+  const Built built = Build(Word::kAmo, VerbCell(15, 1), true);
+  ASSERT_EQ(built.expected, "ama:tus -a -um sum");
+  const auto marks = Diagnose(VerbCell(15, 1), built.expected, "amata sum", built.paradigm, true);
+  ASSERT_EQ(marks.size(), 1u);
+  EXPECT_EQ(DiagnosisSentence(marks[0], Language::English),
+            "Right but for the vowel length: ama:ta sum");
+  const auto person = Diagnose(VerbCell(15, 1), built.expected, "ama:ta es", built.paradigm, true);
+  ASSERT_FALSE(person.empty());
+  EXPECT_EQ(DiagnosisSentence(person[0], Language::English), "That is the second person singular.");
+}
+
+// A word given in the word model is diagnosed by its cells' features.
+TEST(Diagnosis, AWordOfTheModelIsDiagnosedByItsCells) {
+  paradigm::Paradigm dominus;
+  const auto cell = [](paradigm::Case c, paradigm::Number n, const char* form) {
+    return paradigm::Cell{{.grammatical_case = c, .number = n}, {form}};
+  };
+  using paradigm::Case;
+  using paradigm::Number;
+  dominus.cells = {cell(Case::Nominative, Number::Singular, "dominus"),
+                   cell(Case::Genitive, Number::Singular, "domini:"),
+                   cell(Case::Vocative, Number::Singular, "domine"),  // not a drill's cell
+                   cell(Case::Genitive, Number::Plural, "domino:rum")};
+  const paradigm::Features asked{.grammatical_case = Case::Genitive, .number = Number::Singular};
+  const Paradigm p = DiagnosisParadigm(dominus, asked);
+  EXPECT_EQ(p.drilled.size(), 3u);
+  ASSERT_EQ(DrillCellOf(asked), NounCell(1));
+  const auto said = Diagnose(NounCell(1), "domini:", "domino:rum", p, true);
+  ASSERT_FALSE(said.empty());
+  EXPECT_EQ(DiagnosisSentence(said[0], Language::German), "Das ist der Genitiv Plural.");
+}
+
 TEST(Diagnosis, SpeaksEveryInterfaceLanguage) {
   const Built genitive = Build(Word::kPuella, NounCell(6), true);
   const auto cell = Diagnose(NounCell(6), genitive.expected, "puelli:s", genitive.paradigm, true);

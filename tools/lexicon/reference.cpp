@@ -77,10 +77,9 @@ int Table(const Arguments& args, std::ostream& out, std::ostream& err) {
   for (const reference::ReferenceWord* word : found) {
     if (!first && args.format == TableFormat::Text) out << "\n";
     first = false;
-    out << reference::TableAs(
-        reference::BuildParadigmTable(*lexicon, word->ref, base::Language::English,
-                                      base::CaseOrder::kNGDAAb, mark),
-        args.format);
+    out << reference::TableAs(reference::BuildWordTable(*lexicon, *word, base::Language::English,
+                                                        base::CaseOrder::kNGDAAb, mark),
+                              args.format);
   }
   return 0;
 }
@@ -94,8 +93,8 @@ int Find(const Arguments& args, std::ostream& out, std::ostream& err) {
   const std::string mark = MarkFor(args.vowel_length);
   std::vector<reference::ParadigmTable> tables;
   for (const reference::ReferenceWord& word : reference::ReferenceWords(*shown, mark)) {
-    tables.push_back(reference::BuildParadigmTable(*shown, word.ref, base::Language::English,
-                                                   base::CaseOrder::kNGDAAb, mark));
+    tables.push_back(reference::BuildWordTable(*shown, word, base::Language::English,
+                                               base::CaseOrder::kNGDAAb, mark));
   }
   const auto& hits = index.Find(args.text);
   if (hits.empty()) {
