@@ -8,7 +8,6 @@ namespace verbarium::progress {
 namespace {
 
 constexpr std::int64_t kMsPerSecond = 1000;
-constexpr std::int64_t kSecondsPerDay = 86400;
 // Joins the texts of an identity; no lexicon or list text holds it.
 constexpr char kJoin = '\x1f';
 
@@ -57,11 +56,11 @@ std::vector<CellHistory> HistoriesOf(const std::vector<ItemHistory>& items) {
   return histories;
 }
 
-CardSchedule ScheduleOf(const CardRow& state, const StudentClock& clock) {
+CardSchedule ScheduleOf(const CardRow& state) {
   CardSchedule schedule;
   schedule.stability = state.stability;
   schedule.difficulty = state.difficulty;
-  schedule.due = clock.DayOf(SecondsOf(state.due_ms));
+  schedule.due = state.due_day;
   schedule.reviews = state.reviews;
   schedule.lapses = state.lapses;
   schedule.first_review = SecondsOf(state.first_review_ms);
@@ -69,14 +68,14 @@ CardSchedule ScheduleOf(const CardRow& state, const StudentClock& clock) {
   return schedule;
 }
 
-CardRow RowOf(const CardKey& key, const CardSchedule& schedule, const StudentClock& clock) {
+CardRow RowOf(const CardKey& key, const CardSchedule& schedule) {
   CardRow state;
   state.list_file = key.list;
   state.word = key.word;
   state.translation = key.translation;
   state.stability = schedule.stability;
   state.difficulty = schedule.difficulty;
-  state.due_ms = (schedule.due * kSecondsPerDay - clock.utc_offset_seconds) * kMsPerSecond;
+  state.due_day = schedule.due;
   state.reviews = schedule.reviews;
   state.lapses = schedule.lapses;
   state.last_review_ms = schedule.last_review * kMsPerSecond;
@@ -84,11 +83,11 @@ CardRow RowOf(const CardKey& key, const CardSchedule& schedule, const StudentClo
   return state;
 }
 
-CardSchedules ReadCardSchedules(Store& store, const StudentClock& clock) {
+CardSchedules ReadCardSchedules(Store& store, const StudentClock& /*clock*/) {
   CardSchedules schedules;
   if (!store.usable()) return schedules;
   Statement select(store.connection(),
-                   "SELECT list_file, word, translation, stability, difficulty, due_ms, reviews,"
+                   "SELECT list_file, word, translation, stability, difficulty, due_day, reviews,"
                    " lapses, last_review_ms, first_review_ms FROM cards");
   if (!select.ok()) return schedules;
   while (select.Step() == SQLITE_ROW) {
@@ -96,14 +95,14 @@ CardSchedules ReadCardSchedules(Store& store, const StudentClock& clock) {
                     select.Real(3), select.Real(4), select.Int(5),
                     static_cast<int>(select.Int(6)), static_cast<int>(select.Int(7)),
                     select.Int(8), select.Int(9)};
-    schedules[CardKey{state.list_file, state.word, state.translation}] = ScheduleOf(state, clock);
+    schedules[CardKey{state.list_file, state.word, state.translation}] = ScheduleOf(state);
   }
   return schedules;
 }
 
 bool SaveCardSchedule(Store& store, const CardKey& key, const CardSchedule& schedule,
-                      const StudentClock& clock) {
-  return store.SaveCard(RowOf(key, schedule, clock));
+                      const StudentClock& /*clock*/) {
+  return store.SaveCard(RowOf(key, schedule));
 }
 
 }  // namespace verbarium::progress

@@ -78,6 +78,12 @@ const std::vector<const char*> kMigrations = {
     "CREATE INDEX verdicts_wrong ON verdicts(item, right) WHERE right = 0;",
     // 3: when a card was first reviewed, for the daily allowance of new cards.
     "ALTER TABLE cards ADD COLUMN first_review_ms INTEGER NOT NULL DEFAULT 0;",
+    // 4: the due day as the student's local day number (days since 1970-01-01 on the local
+    // calendar), which reads back as the same day at any offset. Until now it was the UTC
+    // moment of the local midnight at the saving offset, within 12 hours of the day's UTC
+    // midnight for every offset from -11:59 to +12:00: rounding finds the day.
+    "ALTER TABLE cards RENAME COLUMN due_ms TO due_day;"
+    "UPDATE cards SET due_day = (due_day + 43200000) / 86400000;",
 };
 
 constexpr const char* kInsertItem =
@@ -566,7 +572,7 @@ std::optional<CardRow> Store::LoadCard(const std::string& list_file, const std::
   if (!usable_) return std::nullopt;
   try {
     Statement select(db_.get(),
-                     "SELECT stability, difficulty, due_ms, reviews, lapses, last_review_ms,"
+                     "SELECT stability, difficulty, due_day, reviews, lapses, last_review_ms,"
                      " first_review_ms FROM cards WHERE list_file = ? AND word = ? AND translation = ?");
     select.Bind(1, list_file);
     select.Bind(2, word);
@@ -592,14 +598,14 @@ bool Store::SaveCard(const CardRow& card) noexcept {
   try {
     Statement upsert(db_.get(),
                      "INSERT OR REPLACE INTO cards (list_file, word, translation, stability,"
-                     " difficulty, due_ms, reviews, lapses, last_review_ms, first_review_ms)"
+                     " difficulty, due_day, reviews, lapses, last_review_ms, first_review_ms)"
                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     upsert.Bind(1, card.list_file);
     upsert.Bind(2, card.word);
     upsert.Bind(3, card.translation);
     upsert.Bind(4, card.stability);
     upsert.Bind(5, card.difficulty);
-    upsert.Bind(6, card.due_ms);
+    upsert.Bind(6, card.due_day);
     upsert.Bind(7, std::int64_t{card.reviews});
     upsert.Bind(8, std::int64_t{card.lapses});
     upsert.Bind(9, card.last_review_ms);

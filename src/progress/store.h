@@ -22,7 +22,7 @@ namespace verbarium::progress {
 
 inline constexpr const char* kStoreFileName = "progress.sqlite";
 // The schema this program writes; stores of earlier versions are migrated on opening.
-inline constexpr int kSchemaVersion = 3;
+inline constexpr int kSchemaVersion = 4;
 
 // One verdict as a feedback window shows it.
 struct Verdict {
@@ -46,7 +46,7 @@ struct CardRow {
   std::string translation;
   double stability = 0;
   double difficulty = 0;
-  std::int64_t due_ms = 0;
+  std::int64_t due_day = 0;  // the local day number, as CardSchedule::due
   int reviews = 0;
   int lapses = 0;
   std::int64_t last_review_ms = 0;

@@ -3,6 +3,10 @@
 #include "progress/history.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <utility>
 
 #include <memory>
 #include <string>
@@ -133,11 +137,65 @@ TEST(CardsFromTheStore, DueOrderAndTheNewCardAllowanceAcrossRunsAndLocalMidnight
   EXPECT_EQ(DueCardsFirst(cards, schedules, after, 0, 2).order.size(), 5u);
 }
 
-TEST(CardsFromTheStore, AScheduleReadsBackAsTheSameLocalDay) {
-  for (std::int32_t offset : {0, kRome, -18000, 13 * 3600}) {
-    const StudentClock clock{kDec18 + 23 * kHour, offset};
-    const CardSchedule schedule = Review({}, Rating::Good, clock);
-    EXPECT_EQ(ScheduleOf(RowOf(Key("x"), schedule, clock), clock), schedule) << offset;
+// A due day saved at one UTC offset reads back as the same local day at another: the end
+// of summer time (+2:00 to +1:00 in Rome, +1:00 to 0:00 in London, -4:00 to -5:00 in New
+// York), its start, and journeys across the date line, each both ways.
+TEST(CardsFromTheStore, ADueDayReadsBackAsTheSameLocalDayAtAnyOffset) {
+  constexpr LocalDay kDue = 20402;  // 2025-11-10
+  const std::int32_t h = 3600;
+  const std::vector<std::pair<std::int32_t, std::int32_t>> moves = {
+      {2 * h, 1 * h}, {1 * h, 0}, {-4 * h, -5 * h}, {14 * h, -11 * h}, {12 * h, -12 * h},
+      {5 * h + 1800, 0}, {0, 0}};
+  for (const auto& [first, second] : moves) {
+    for (const auto& [saved_at, read_at] : {std::pair{first, second}, std::pair{second, first}}) {
+      SCOPED_TRACE(std::to_string(saved_at) + " -> " + std::to_string(read_at));
+      TempFolder folder;
+      CardSchedule schedule = Review({}, Rating::Good, {kDec18, saved_at});
+      schedule.due = kDue;
+      {
+        std::unique_ptr<Store> store = Store::Open(folder.path(), nullptr);
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(SaveCardSchedule(*store, Key("x"), schedule, {kDec18, saved_at}));
+      }
+      std::unique_ptr<Store> store = Store::Open(folder.path(), nullptr);
+      ASSERT_TRUE(store);
+      const StudentClock reading{kDec18 + 3 * kHour, read_at};
+      EXPECT_EQ(ReadCardSchedules(*store, reading)[Key("x")], schedule);
+    }
+  }
+}
+
+// A store of version 3 kept the due day as the UTC moment of the local midnight at the
+// saving offset; opened now, every such row reads as the day it was saved for.
+TEST(CardsFromTheStore, ADueDayOfAnEarlierStoreKeepsItsDay) {
+  constexpr LocalDay kDue = 20402;
+  for (std::int32_t offset : {0, 3600, 7200, -14400, -18000, 12 * 3600, -11 * 3600, 19800}) {
+    SCOPED_TRACE(offset);
+    TempFolder folder;
+    {
+      std::unique_ptr<Store> store = Store::Open(folder.path(), nullptr);
+      ASSERT_TRUE(store);
+    }
+    // Version 3's schema, with the row as version 3 wrote it.
+    const std::string sql =
+        std::string(Migrations()[0]) + Migrations()[1] + Migrations()[2] +
+        "INSERT INTO cards VALUES ('l.lst', 'x', 'y', 2.5, 5.0, " +
+        std::to_string((kDue * 86400 - offset) * 1000) + ", 1, 0, 0, 0); PRAGMA user_version = 3;";
+    std::filesystem::remove(folder / kStoreFileName);
+    {
+      Connection db;
+      sqlite3* raw = nullptr;
+      ASSERT_EQ(sqlite3_open((folder / kStoreFileName).c_str(), &raw), SQLITE_OK);
+      db = Connection(raw);
+      ASSERT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    std::unique_ptr<Store> store = Store::Open(folder.path(), nullptr);
+    ASSERT_TRUE(store);
+    for (std::int32_t read_at : {offset, offset - 3600, offset + 3600}) {
+      const StudentClock reading{kDec18, read_at};
+      const CardKey key{"l.lst", "x", "y"};
+      EXPECT_EQ(ReadCardSchedules(*store, reading)[key].due, kDue) << read_at;
+    }
   }
 }
 

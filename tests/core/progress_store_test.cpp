@@ -300,7 +300,7 @@ TEST(ProgressStore, KeepsACardsScheduleByListWordAndTranslation) {
   std::unique_ptr<Store> store = Store::Open(folder.path(), nullptr);
   ASSERT_TRUE(store);
   EXPECT_FALSE(store->LoadCard("ll-vcab.lst", "amicus", "friend"));
-  progress::CardRow card{"ll-vcab.lst", "amicus", "friend", 3.17, 5.28, 1'800'000'000'000, 2, 1,
+  progress::CardRow card{"ll-vcab.lst", "amicus", "friend", 3.17, 5.28, 20833, 2, 1,
                            1'700'000'000'000};
   ASSERT_TRUE(store->SaveCard(card));
   card.reviews = 3;
