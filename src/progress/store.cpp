@@ -259,6 +259,10 @@ Attempt OpenChecked(const fs::path& path, Connection* db) {
   // In WAL, NORMAL makes every commit a write into the journal before Record returns: a
   // killed process loses nothing, and no commit waits for the disk to sync.
   Exec(raw, "PRAGMA synchronous = NORMAL");
+  // Once a checkpoint has folded the journal in, the next commit starts it again from its
+  // beginning and cuts it back to the limit.
+  const std::string limit = "PRAGMA journal_size_limit = " + std::to_string(kJournalLimitBytes / 2);
+  Exec(raw, limit.c_str());
   return Migrate(raw);
 }
 
@@ -428,7 +432,10 @@ void Store::Checkpoints() {
                     FaultLayerName());
     Connection own(raw);
     if (raw != nullptr) {
-      sqlite3_busy_timeout(raw, kBusyMilliseconds);
+      Harden(raw);
+      // A connection that has read nothing has not looked at the journal's index, and its
+      // checkpoint then copies nothing while saying it succeeded: one read first.
+      Exec(raw, "SELECT count(*) FROM sqlite_master");
       sqlite3_wal_checkpoint_v2(raw, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     }
     lock.lock();

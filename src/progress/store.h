@@ -23,6 +23,8 @@ namespace verbarium::progress {
 inline constexpr const char* kStoreFileName = "progress.sqlite";
 // The schema this program writes; stores of earlier versions are migrated on opening.
 inline constexpr int kSchemaVersion = 4;
+// The largest the journal (-wal) grows between two checkpoints, and its length after one.
+inline constexpr std::int64_t kJournalLimitBytes = 8 * 1024 * 1024;
 
 // One verdict as a feedback window shows it.
 struct Verdict {

@@ -310,7 +310,8 @@ TEST(ProgressStore, KeepsACardsScheduleByListWordAndTranslation) {
 }
 
 // Starts the writer; its stdout is read through `out`.
-pid_t StartWriter(const fs::path& folder, int count, const char* tag, bool wait, int* out) {
+pid_t StartWriter(const fs::path& folder, int count, const char* tag, bool wait, int* out,
+                  int pace_ms = 0) {
   int pipe_ends[2];
   if (pipe(pipe_ends) != 0) return -1;
   const pid_t pid = fork();
@@ -319,13 +320,9 @@ pid_t StartWriter(const fs::path& folder, int count, const char* tag, bool wait,
     close(pipe_ends[0]);
     close(pipe_ends[1]);
     const std::string n = std::to_string(count);
-    if (wait) {
-      execl(VERBARIUM_PROGRESS_WRITER, "progress_writer", folder.c_str(), n.c_str(), tag,
-            "--wait", static_cast<char*>(nullptr));
-    } else {
-      execl(VERBARIUM_PROGRESS_WRITER, "progress_writer", folder.c_str(), n.c_str(), tag,
-            static_cast<char*>(nullptr));
-    }
+    const std::string pace = std::to_string(pace_ms);
+    execl(VERBARIUM_PROGRESS_WRITER, "progress_writer", folder.c_str(), n.c_str(), tag,
+          wait ? "--wait" : "--", "--pace", pace.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(pipe_ends[1]);
@@ -367,6 +364,31 @@ TEST(ProgressProcesses, AProcessKilledAfterItsVerdictsLosesNoneOfThem) {
     EXPECT_EQ(report.outcome, OpenOutcome::kOpened);
     EXPECT_EQ(progress::InspectStore(folder.path()).rows, count);
   }
+}
+
+// A long run ended by a kill: the journal was folded into the file on the way (the
+// checkpoint thread works), so the -wal never grew past its limit.
+TEST(ProgressProcesses, TheJournalStaysUnderItsLimitWithoutACleanExit) {
+  TempFolder folder;
+  // A quick student's pace, a verdict every millisecond: each leaves about five pages in
+  // the journal, so without checkpoints it would pass the limit twice over.
+  constexpr int kVerdicts = 1000;
+  int out = -1;
+  const pid_t pid = StartWriter(folder.path(), kVerdicts, "puella", true, &out, 1);
+  ASSERT_GT(pid, 0);
+  EXPECT_TRUE(AwaitLine(out, kVerdicts));
+  // The last checkpoint asked for may still be running; a drill's next answer is seconds away.
+  usleep(300'000);
+  kill(pid, SIGKILL);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(out);
+  const fs::path store = folder / progress::kStoreFileName;
+  const auto wal = fs::file_size(store.string() + "-wal");
+  EXPECT_LE(wal, progress::kJournalLimitBytes);
+  // The pages are in the file itself, which without checkpoints stays 4,096 bytes.
+  EXPECT_GT(fs::file_size(store), 50'000u);
+  EXPECT_EQ(progress::InspectStore(folder.path()).rows, kVerdicts);
 }
 
 TEST(ProgressProcesses, TwoCopiesOnOneFolderBothRecordEveryVerdict) {
