@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <thread>
@@ -83,7 +84,10 @@ const std::vector<const char*> kMigrations = {
     // moment of the local midnight at the saving offset, within 12 hours of the day's UTC
     // midnight for every offset from -11:59 to +12:00: rounding finds the day.
     "ALTER TABLE cards RENAME COLUMN due_ms TO due_day;"
-    "UPDATE cards SET due_day = (due_day + 43200000) / 86400000;",
+    "UPDATE cards SET due_day = (due_day + 43200000) / 86400000;"
+    // When the whole file was last checked: a start checks it whole once a week, or
+    // when this row is gone (a read or write failed), and otherwise only what is cheap.
+    "CREATE TABLE checks (whole_ms INTEGER NOT NULL);",
 };
 
 constexpr const char* kInsertItem =
@@ -170,14 +174,6 @@ Attempt FromCode(sqlite3* db, int rc) {
   return {IsDamage(rc) ? Trouble::kDamage : Trouble::kDisk, Message(db, rc), rc};
 }
 
-// Whether `sql` prepares; a failure of the disk (a lock held too long) is no answer.
-std::optional<Attempt> FailsToPrepare(sqlite3* db, const char* sql) {
-  if (Statement(db, sql).ok()) return std::nullopt;
-  const int rc = sqlite3_errcode(db);
-  if (!IsDamage(rc)) return FromCode(db, rc);
-  return Damaged("the file holds no progress of this program");
-}
-
 Attempt Migrate(sqlite3* db) {
   // IMMEDIATE: a second copy starting at the same moment waits here, then finds the
   // migration done.
@@ -206,14 +202,169 @@ Attempt Migrate(sqlite3* db) {
   return {};
 }
 
-// Opens and checks the file, leaving `db` ready to prepare the insert.
+// The schema that migrations 1..version leave, as sqlite_master lists it: built once per
+// version in memory from the migrations themselves, so a store created now and one
+// migrated from version 1 compare alike.
+using SchemaRows = std::vector<std::string>;
+
+SchemaRows SchemaOf(sqlite3* db, int* rc) {
+  SchemaRows rows;
+  Statement select(db, "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name");
+  if (!select.ok()) {
+    *rc = sqlite3_errcode(db);
+    return rows;
+  }
+  while ((*rc = select.Step()) == SQLITE_ROW) {
+    rows.push_back(select.Text(0) + '\x1f' + select.Text(1) + '\x1f' + select.Text(2) + '\x1f' +
+                   select.Text(3));
+  }
+  if (*rc == SQLITE_DONE) *rc = SQLITE_OK;
+  return rows;
+}
+
+const SchemaRows& ReferenceSchema(int version) {
+  static const std::vector<SchemaRows> schemas = [] {
+    std::vector<SchemaRows> all(static_cast<std::size_t>(kSchemaVersion) + 1);
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr);
+    Connection db(raw);
+    for (int v = 1; v <= kSchemaVersion; ++v) {
+      Exec(raw, kMigrations[static_cast<std::size_t>(v - 1)]);
+      int rc = SQLITE_OK;
+      all[static_cast<std::size_t>(v)] = SchemaOf(raw, &rc);
+    }
+    return all;
+  }();
+  return schemas[static_cast<std::size_t>(version)];
+}
+
+// What lies in the folder beside the file, looked at before SQLite opens anything: SQLite
+// would play a journal back into the file, or read a -wal as the file's own.
+struct Companions {
+  bool journal = false;  // a rollback journal SQLite would play back into the file
+  bool wal = false;      // a -wal with something in it
+  bool wal_mode = false; // the file's header says it is written through a -wal
+  bool empty = true;     // the file holds no page yet
+};
+
+bool NotEmpty(const fs::path& path) {
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  return !error && size > 0;
+}
+
+// SQLite's lock bytes: a writer holds the reserved byte while its journal exists.
+constexpr off_t kReservedByte = 0x40000001;
+
+// Whether a rollback journal lies beside the file that SQLite would play back into it
+// (SQLite's "hot journal"): it has a header, the file has pages, and no process is
+// writing it (holds the reserved lock). A copy of the program creating the store writes
+// such a journal for a moment, under that lock.
+bool HotJournal(const fs::path& path, int fd, bool file_empty) {
+  const std::string journal = path.string() + "-journal";
+  if (file_empty || !NotEmpty(journal)) return false;
+  const int jfd = ::open(journal.c_str(), O_RDONLY | O_CLOEXEC);
+  if (jfd < 0) return false;
+  char first = 0;
+  const bool header = ::read(jfd, &first, 1) == 1 && first != 0;
+  ::close(jfd);
+  if (!header) return false;
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = kReservedByte;
+  lock.l_len = 1;
+  if (::fcntl(fd, F_GETLK, &lock) != 0) return false;
+  return lock.l_type == F_UNLCK;
+}
+
+// Reads what it needs without SQLite. (It opens and closes the file: the store's own
+// connections in this process are closed whenever it runs.)
+Companions LookBeside(const fs::path& path) {
+  Companions c;
+  c.wal = NotEmpty(path.string() + "-wal");
+  unsigned char header[100] = {};
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    const ssize_t n = ::read(fd, header, sizeof header);
+    c.empty = n <= 0;
+    // Bytes 18 and 19: the file format's write and read versions, 2 for WAL.
+    c.wal_mode = n == static_cast<ssize_t>(sizeof header) && header[18] == 2 && header[19] == 2;
+    c.journal = HotJournal(path, fd, c.empty);
+    ::close(fd);
+  }
+  return c;
+}
+
+// Why the files beside the store are not its own, if they are not. Our store is always
+// written through a -wal, so a rollback journal beside it belongs to another database (or
+// another program); so does a -wal beside a file that is not in WAL mode.
+std::optional<std::string> ForeignCompanions(const Companions& c) {
+  if (c.journal) return "a rollback journal of another database lies beside it";
+  if (c.wal && !c.wal_mode) return "a -wal of another database lies beside it";
+  return std::nullopt;
+}
+
+// The cheap checks of a start, shared with the checker: the version, and every table,
+// column and index the one that version of the program wrote. `version` and `objects`
+// come from one read.
+std::optional<std::string> SchemaTrouble(sqlite3* db, int version, std::int64_t objects,
+                                         int* rc) {
+  *rc = SQLITE_OK;
+  if (version > kSchemaVersion) {
+    return "schema " + std::to_string(version) + " is newer than this program's";
+  }
+  if (version == 0) {
+    if (objects != 0) return std::string("the file is another program's database");
+    return std::nullopt;
+  }
+  if (version < 0) return std::string("the file holds no progress of this program");
+  const SchemaRows found = SchemaOf(db, rc);
+  if (*rc != SQLITE_OK) return std::nullopt;
+  if (found != ReferenceSchema(version)) {
+    return "its tables are not the ones schema " + std::to_string(version) + " holds";
+  }
+  return std::nullopt;
+}
+
+constexpr std::int64_t kWeekMs = 7LL * 24 * 3600 * 1000;
+
+// Whether this start must check the whole file: once a week, after a failure (the row is
+// gone), and before a migration writes into the file.
+bool WholeCheckDue(sqlite3* db, int version) {
+  if (version < kSchemaVersion) return version > 0;
+  Statement select(db, "SELECT max(whole_ms) FROM checks");
+  if (!select.ok() || select.Step() != SQLITE_ROW || select.IsNull(0)) return true;
+  const std::int64_t at = select.Int(0);
+  const std::int64_t now = NowMs();
+  return at > now || now - at >= kWeekMs;
+}
+
+void NoteWholeCheck(sqlite3* db) {
+  Statement begin(db, "BEGIN IMMEDIATE");
+  if (begin.Step() != SQLITE_DONE) return;
+  Exec(db, "DELETE FROM checks");
+  Statement insert(db, "INSERT INTO checks (whole_ms) VALUES (?)");
+  insert.Bind(1, NowMs());
+  const int rc = insert.Step();
+  Exec(db, rc == SQLITE_DONE ? "COMMIT" : "ROLLBACK");
+}
+
+// Opens and checks the file, leaving `db` ready to prepare the insert. Nothing here writes
+// into a file it may set aside: the companions are looked at before SQLite opens it, the
+// connection never checkpoints on closing until the file has passed, and a migration
+// waits for the whole check.
 Attempt OpenChecked(const fs::path& path, Connection* db) {
+  const Companions beside = LookBeside(path);
+  if (std::optional<std::string> foreign = ForeignCompanions(beside)) return Damaged(*foreign);
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &raw,
                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                            FaultLayerName());
   *db = Connection(raw);
   if (rc != SQLITE_OK) return FromCode(raw, rc);
+  // Before the first read: closing must not fold a -wal into a file that may be set aside.
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   Harden(raw);
   // The version and what the file holds, read at one moment: a copy of the program
   // starting beside this one may be creating the tables right now.
@@ -228,27 +379,19 @@ Attempt OpenChecked(const fs::path& path, Connection* db) {
     version = static_cast<int>(first.Int(0));
     objects = first.Int(1);
   }
-  if (version > kSchemaVersion) {
-    return Damaged("schema " + std::to_string(version) + " is newer than this program's");
+  if (std::optional<std::string> trouble = SchemaTrouble(raw, version, objects, &rc)) {
+    return Damaged(*trouble);
   }
-  if (version == 0 && objects != 0) return Damaged("the file is another program's database");
-  std::string found;
-  rc = QuickCheck(raw, &found);
   if (rc != SQLITE_OK) return FromCode(raw, rc);
-  if (found != "ok") return Damaged("the quick check found: " + found);
-  // A migration writes into the file. Before it, the damage the quick check does not look
-  // for (an index out of step with its table) is looked for too, once, so that a file set
-  // aside is the student's own, unchanged.
-  if (version > 0 && version < kSchemaVersion) {
+  // The whole file is read only when it is due; a migration writes into the file, so the
+  // damage a write would not notice is looked for first, and a file set aside is the
+  // student's own, unchanged.
+  const bool whole = WholeCheckDue(raw, version);
+  if (whole) {
+    std::string found;
     rc = QuickCheck(raw, &found, "PRAGMA integrity_check(1)");
     if (rc != SQLITE_OK) return FromCode(raw, rc);
     if (found != "ok") return Damaged("the integrity check found: " + found);
-  }
-  // Before anything is written: a file of our version must hold our tables.
-  if (version > 0) {
-    for (const char* sql : {kInsertVerdict, kInsertItem}) {
-      if (std::optional<Attempt> failed = FailsToPrepare(raw, sql)) return *failed;
-    }
   }
   {
     Statement mode(raw, "PRAGMA journal_mode = WAL");
@@ -263,7 +406,13 @@ Attempt OpenChecked(const fs::path& path, Connection* db) {
   // beginning and cuts it back to the limit.
   const std::string limit = "PRAGMA journal_size_limit = " + std::to_string(kJournalLimitBytes / 2);
   Exec(raw, limit.c_str());
-  return Migrate(raw);
+  if (version < kSchemaVersion) {
+    Attempt migrated = Migrate(raw);
+    if (migrated.trouble != Trouble::kNone) return migrated;
+  }
+  if (whole || version < kSchemaVersion) NoteWholeCheck(raw);
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  return {};
 }
 
 // progress-broken-YYYYMMDD-HHMMSS.sqlite in local time, with -2, -3 ... before the dot
@@ -287,7 +436,7 @@ bool SetAside(const fs::path& path, fs::path* moved, std::string* why) {
     }
     if (rc == 0) {
       // The journal and its index belong with the file they were written for.
-      for (const char* suffix : {"-wal", "-shm"}) {
+      for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         const fs::path from = path.string() + suffix;
         const fs::path to = target.string() + suffix;
         if (::access(from.c_str(), F_OK) == 0) {
@@ -374,9 +523,12 @@ Store::Store(Connection db, fs::path path) : db_(std::move(db)), path_(std::move
 std::optional<fs::path> Store::TakeSetAside() { return std::exchange(set_aside_, std::nullopt); }
 
 bool Store::Renew() {
+  // The file goes aside as it is: no checkpoint folds the journal into it on the way.
+  StopCheckpoints();
   for (Statement* statement : {&begin_, &commit_, &insert_item_, &select_item_, &insert_}) {
     *statement = Statement();
   }
+  if (db_.get() != nullptr) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   db_ = Connection();
   fs::path moved;
   std::string why;
@@ -408,7 +560,11 @@ int Store::JournalGrew(void* store, sqlite3*, const char*, int pages) {
 void Store::StartCheckpoints() {
   sqlite3_wal_autocheckpoint(db_.get(), 0);
   sqlite3_wal_hook(db_.get(), &Store::JournalGrew, this);
-  if (!checkpointer_.joinable()) checkpointer_ = std::thread([this] { Checkpoints(); });
+  if (!checkpointer_.joinable()) {
+    stopping_ = false;
+    checkpoint_due_ = false;
+    checkpointer_ = std::thread([this] { Checkpoints(); });
+  }
 }
 
 void Store::StopCheckpoints() {
@@ -646,44 +802,96 @@ std::string FileUri(const fs::path& path) {
 }  // namespace
 
 // Read-only, and never through the fault layer: the checker changes nothing on disk.
-// Without a journal beside it the file is all there is, and it is read as immutable, so
-// that not even the journal's index is made beside it; with one (a copy of the program
-// is running, or was killed) the journal is read too.
+// Without a -wal beside it the file is all there is, and it is read as immutable, so that
+// not even the journal's index is made beside it. With one (a copy of the program is
+// running, or was killed) the journal is read too: through its index read-only when the
+// index is there, else from a private copy of the two files, since SQLite would make the
+// index beside the file. The files beside it are judged as the program judges them, and
+// the same cheap checks run, with the whole check after them when asked.
 bool OpenStoreForReading(const fs::path& folder, Connection* db, std::string* why,
                          bool check_whole) {
   const fs::path path = folder / kStoreFileName;
-  std::error_code error;
-  const bool journal = fs::exists(fs::symlink_status(path.string() + "-wal", error));
-  const std::string uri = FileUri(path) + (journal ? "?mode=ro" : "?mode=ro&immutable=1");
-  sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(uri.c_str(), &raw,
-                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
-  *db = Connection(raw);
-  if (rc != SQLITE_OK) {
-    *why = Message(raw, rc);
+  const Companions beside = LookBeside(path);
+  if (std::optional<std::string> foreign = ForeignCompanions(beside)) {
+    *why = *foreign;
     return false;
   }
+  std::error_code error;
+  const bool index = fs::exists(fs::symlink_status(path.string() + "-shm", error));
+  std::string uri = FileUri(path) + "?mode=ro&immutable=1";
+  int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+  std::optional<fs::path> copy;
+  if (beside.wal && index) {
+    uri = FileUri(path) + "?mode=ro&readonly_shm=1";
+  } else if (beside.wal) {
+    char pattern[] = "/tmp/verbarium-read-XXXXXX";
+    const char* tmp = std::getenv("TMPDIR");
+    std::string base = (tmp != nullptr && *tmp != '\0' ? std::string(tmp) : "/tmp") +
+                       "/verbarium-read-XXXXXX";
+    std::vector<char> name(base.begin(), base.end());
+    name.push_back('\0');
+    const char* made = ::mkdtemp(name.data());
+    if (made == nullptr) made = ::mkdtemp(pattern);
+    if (made == nullptr) {
+      *why = std::strerror(errno);
+      return false;
+    }
+    copy = fs::path(made);
+    fs::copy_file(path, *copy / kStoreFileName, error);
+    if (!error) fs::copy_file(path.string() + "-wal", (*copy / kStoreFileName).string() + "-wal", error);
+    if (error) {
+      fs::remove_all(*copy, error);
+      *why = "it could not be read: " + error.message();
+      return false;
+    }
+    uri = FileUri(*copy / kStoreFileName);
+    flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+  }
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(uri.c_str(), &raw, flags, nullptr);
+  *db = Connection(raw);
   Harden(raw);
   int version = 0;
-  int check = UserVersion(raw, &version);
+  std::int64_t objects = 0;
+  int check = rc;
+  if (check == SQLITE_OK) {
+    Statement first(raw,
+                    "SELECT (SELECT user_version FROM pragma_user_version),"
+                    " (SELECT count(*) FROM sqlite_master)");
+    check = first.ok() ? first.Step() : sqlite3_errcode(raw);
+    if (check == SQLITE_ROW) {
+      version = static_cast<int>(first.Int(0));
+      objects = first.Int(1);
+      check = SQLITE_OK;
+    }
+  }
+  // The copy's files are open now (the journal with the first read); it is gone with them.
+  if (copy) fs::remove_all(*copy, error);
   if (check != SQLITE_OK) {
     *why = Message(raw, check);
     return false;
   }
-  if (version > kSchemaVersion) {
-    *why = "it comes from a newer version of the program (schema " + std::to_string(version) + ")";
+  if (std::optional<std::string> trouble = SchemaTrouble(raw, version, objects, &check)) {
+    *why = *trouble;
+    return false;
+  }
+  if (check != SQLITE_OK) {
+    *why = Message(raw, check);
     return false;
   }
   if (version == 0) {
-    *why = "it holds no progress store";
-    return false;
+    // An empty file: a new store to the program too. Read from memory, with our tables.
+    sqlite3* empty = nullptr;
+    sqlite3_open_v2(":memory:", &empty, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr);
+    *db = Connection(empty);
+    for (const char* sql : kMigrations) Exec(empty, sql);
+    return true;
   }
   if (!check_whole) return true;
   std::string found;
-  check = QuickCheck(raw, &found);
+  check = QuickCheck(raw, &found, "PRAGMA integrity_check(1)");
   if (check != SQLITE_OK || found != "ok") {
-    *why = check != SQLITE_OK ? Message(raw, check) : "the quick check found: " + found;
+    *why = check != SQLITE_OK ? Message(raw, check) : "the integrity check found: " + found;
     return false;
   }
   return true;

@@ -7,6 +7,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -14,6 +18,7 @@
 #include "progress/item.h"
 #include "progress/progress_texts.h"
 #include "progress/store.h"
+#include "store_fixtures.h"
 #include "temp_folder.h"
 
 namespace verbarium {
@@ -186,6 +191,123 @@ TEST(ProgressStore, SetsAsideAFileItCannotUseAndStartsANewStore) {
     EXPECT_TRUE(store->Record(SomeVerdict("puellae")));
     store.reset();
     EXPECT_EQ(ReadAll(folder.path()).size(), 1u);
+  }
+}
+
+// A student's store of three verdicts, closed as a clean exit closes it.
+void ThreeVerdicts(const fs::path& folder) {
+  std::unique_ptr<Store> store = Store::Open(folder, nullptr);
+  ASSERT_TRUE(store);
+  for (const char* given : {"puella", "puellae", "puella:s"}) {
+    ASSERT_TRUE(store->Record(SomeVerdict(given)));
+  }
+}
+
+std::string WeekAgo() { return std::to_string(progress::NowMs() - 8LL * 24 * 3600 * 1000); }
+
+// What lies in the folder is set aside as it lay: the store with its -wal and -journal,
+// byte for byte (the -shm, SQLite's index of the -wal, goes with them). And the checker,
+// run before, refuses what the program sets aside.
+TEST(ProgressStore, SetsAsideTheStudentsFilesUntouched) {
+  const std::vector<std::pair<const char*, std::function<void(const TempFolder&)>>> cases = {
+      {"another database's -wal beside the store",
+       [](const TempFolder& f) { f.Write("progress.sqlite-wal", testing::OtherDatabaseWal()); }},
+      {"another database's hot journal beside the store",
+       [](const TempFolder& f) {
+         f.Write("progress.sqlite-journal", testing::OtherDatabaseHotJournal());
+       }},
+      {"a damaged page and the store's own -wal, a week after the last whole check",
+       [](const TempFolder& f) {
+         const fs::path path = f / progress::kStoreFileName;
+         int items_page = 0;
+         {
+           sqlite3* db = nullptr;
+           sqlite3_open(path.c_str(), &db);
+           sqlite3_stmt* select = nullptr;
+           sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = 'items'", -1,
+                              &select, nullptr);
+           if (sqlite3_step(select) == SQLITE_ROW) items_page = sqlite3_column_int(select, 0);
+           sqlite3_finalize(select);
+           sqlite3_close(db);
+         }
+         ASSERT_GT(items_page, 1);
+         ASSERT_TRUE(testing::RunLeavingJournal(
+             path, "UPDATE checks SET whole_ms = " + WeekAgo() +
+                       "; INSERT INTO verdicts SELECT id + 3, at_ms, item, expected, given, right,"
+                       " shown_first, answer_ms, vowel_length, diagnosis, diagnosis_cells FROM"
+                       " verdicts;"));
+         std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+         file.seekp(static_cast<std::streamoff>(items_page - 1) * 4096);
+         file << std::string(64, '\x5A');
+       }},
+      // Schemas this version did not write: each would fail later, or read back wrong.
+      {"cards without a column",
+       [](const TempFolder& f) { Sql(f / progress::kStoreFileName, "ALTER TABLE cards DROP COLUMN lapses;"); }},
+      {"items whose id is no key",
+       [](const TempFolder& f) {
+         Sql(f / progress::kStoreFileName,
+             "CREATE TABLE items2 (id INTEGER, exercise INTEGER NOT NULL, paradigm TEXT NOT NULL,"
+             " word TEXT NOT NULL, cell TEXT NOT NULL, detail TEXT NOT NULL,"
+             " UNIQUE (exercise, paradigm, cell, word, detail));"
+             "INSERT INTO items2 SELECT * FROM items; DROP TABLE items;"
+             "ALTER TABLE items2 RENAME TO items;");
+       }},
+      {"verdicts.id renamed",
+       [](const TempFolder& f) {
+         Sql(f / progress::kStoreFileName, "ALTER TABLE verdicts RENAME COLUMN id TO number;");
+       }},
+      {"an index lacking rows, a week after the last whole check",
+       [](const TempFolder& f) {
+         Sql(f / progress::kStoreFileName,
+             "DROP INDEX verdicts_by_item;"
+             "CREATE INDEX verdicts_by_item ON verdicts(item) WHERE id < 2;"
+             "PRAGMA writable_schema = ON;"
+             "UPDATE sqlite_master SET sql = 'CREATE INDEX verdicts_by_item ON verdicts(item)'"
+             " WHERE name = 'verdicts_by_item';"
+             "PRAGMA writable_schema = OFF; UPDATE checks SET whole_ms = " + WeekAgo() + ";");
+       }},
+  };
+  for (const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    TempFolder folder;
+    ThreeVerdicts(folder.path());
+    make(folder);
+    std::map<std::string, std::string> before = testing::FolderBytes(folder.path());
+    before.erase("progress.sqlite-shm");
+    const progress::StoreSummary checked = progress::InspectStore(folder.path());
+    EXPECT_FALSE(checked.readable) << "the checker read it";
+
+    OpenReport report;
+    std::unique_ptr<Store> store = Store::Open(folder.path(), &report);
+    ASSERT_TRUE(store) << report.why;
+    EXPECT_EQ(report.outcome, OpenOutcome::kSetAside) << report.why;
+    const std::string aside = report.set_aside.filename().string();
+    const std::map<std::string, std::string> after = testing::FolderBytes(folder.path());
+    for (const auto& [file, bytes] : before) {
+      const std::string moved = aside + file.substr(std::string("progress.sqlite").size());
+      ASSERT_TRUE(after.contains(moved)) << moved;
+      EXPECT_TRUE(after.at(moved) == bytes) << moved << " was changed";
+    }
+    EXPECT_TRUE(store->Record(SomeVerdict("puellae")));
+  }
+}
+
+// A sound store, also with its -wal after a kill and its whole check a week old, opens
+// in place and the checker reads it.
+TEST(ProgressStore, OpensASoundStoreInPlace) {
+  for (bool journal : {false, true}) {
+    SCOPED_TRACE(journal);
+    TempFolder folder;
+    ThreeVerdicts(folder.path());
+    if (journal) {
+      ASSERT_TRUE(testing::RunLeavingJournal(folder / progress::kStoreFileName,
+                                             "UPDATE checks SET whole_ms = " + WeekAgo()));
+    }
+    EXPECT_TRUE(progress::InspectStore(folder.path()).readable);
+    OpenReport report;
+    ASSERT_TRUE(Store::Open(folder.path(), &report));
+    EXPECT_EQ(report.outcome, OpenOutcome::kOpened) << report.why;
+    EXPECT_EQ(ReadAll(folder.path()).size(), 3u);
   }
 }
 
