@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "progress/store.h"
 
 namespace verbarium::progress {
@@ -20,31 +22,30 @@ UtcSeconds SecondsOf(std::int64_t ms) {
 std::vector<ItemHistory> ReadItemHistories(Store& store, Exercise exercise) {
   std::vector<ItemHistory> items;
   if (!store.usable()) return items;
-  // The items' unique index leads with the exercise; verdicts_by_item ends in the rowid,
-  // so each item's answers come newest first without a sort of the table.
+  // The items' unique index leads with the exercise; each item's last ten answers are one
+  // row of `recents`, kept with every verdict. An item right ten times running (or in
+  // every answer it has) has nothing for the draw and is left out.
   Statement select(store.connection(),
-                   "SELECT i.id, i.paradigm, i.word, i.cell, i.detail, v.right, v.shown_first,"
-                   " v.at_ms FROM items i JOIN verdicts v ON v.item = i.id"
-                   " WHERE i.exercise = ? ORDER BY i.id, v.id DESC");
+                   "SELECT i.paradigm, i.word, i.cell, i.detail, r.recent_right, r.recent_count,"
+                   " r.last_ms, r.last_right_ms FROM items i JOIN recents r ON r.item = i.id"
+                   " WHERE i.exercise = ? AND r.recent_right != (1 << r.recent_count) - 1"
+                   " ORDER BY i.id");
   if (!select.ok()) return items;
   select.Bind(1, std::int64_t{static_cast<int>(exercise)});
-  std::int64_t current = -1;
   while (select.Step() == SQLITE_ROW) {
-    const std::int64_t id = select.Int(0);
-    if (id != current) {
-      current = id;
-      ItemHistory entry;
-      entry.item = Item{exercise, select.Text(1), select.Text(2), select.Text(3), select.Text(4)};
-      const Item& item = entry.item;
-      entry.history.word = item.paradigm + kJoin + item.word;
-      entry.history.cell = entry.history.word + kJoin + item.cell + kJoin + item.detail;
-      items.push_back(std::move(entry));
+    ItemHistory entry;
+    entry.item = Item{exercise, select.Text(0), select.Text(1), select.Text(2), select.Text(3)};
+    const Item& item = entry.item;
+    entry.history.word = item.paradigm + kJoin + item.word;
+    entry.history.cell = entry.history.word + kJoin + item.cell + kJoin + item.detail;
+    const std::int64_t bits = select.Int(4);
+    const std::int64_t count = std::min<std::int64_t>(select.Int(5), kRecentAnswers);
+    for (std::int64_t n = 0; n < count; ++n) {
+      // Only the newest answer's time is kept; the draw reads the others' verdicts alone.
+      entry.history.recent.push_back({((bits >> n) & 1) != 0, n == 0 ? SecondsOf(select.Int(6)) : 0});
     }
-    CellHistory& history = items.back().history;
-    const bool right = select.Int(5) != 0 && select.Int(6) == 0;
-    const UtcSeconds at = SecondsOf(select.Int(7));
-    if (history.recent.size() < kRecentAnswers) history.recent.push_back({right, at});
-    if (right && !history.last_right) history.last_right = at;
+    if (!select.IsNull(7)) entry.history.last_right = SecondsOf(select.Int(7));
+    items.push_back(std::move(entry));
   }
   return items;
 }

@@ -22,9 +22,9 @@ struct ItemHistory {
   CellHistory history;
 };
 
-// Every item of `exercise` that has verdicts, its last ten answers newest first and its
-// last right answer. An answer shown with "?" first counts as wrong. Empty when the store
-// holds none or cannot be read.
+// Every item of `exercise` missed at least once in its last ten answers, with those
+// answers newest first (the newest with its time) and its last right answer. An answer
+// shown with "?" first counts as wrong. Empty when the store holds none or cannot be read.
 std::vector<ItemHistory> ReadItemHistories(Store& store, Exercise exercise);
 std::vector<CellHistory> HistoriesOf(const std::vector<ItemHistory>& items);
 

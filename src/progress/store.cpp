@@ -87,7 +87,35 @@ const std::vector<const char*> kMigrations = {
     "UPDATE cards SET due_day = (due_day + 43200000) / 86400000;"
     // When the whole file was last checked: a start checks it whole once a week, or
     // when this row is gone (a read or write failed), and otherwise only what is cheap.
-    "CREATE TABLE checks (whole_ms INTEGER NOT NULL);",
+    "CREATE TABLE checks (whole_ms INTEGER NOT NULL);"
+    // What the weak-forms draw and the chart of days read, kept with every verdict so that
+    // neither reads years of verdicts: each item's last ten answers as bits (bit 0 the
+    // newest, 1 right and not shown first) with its last right answer; each quarter hour's
+    // answers per exercise (every UTC offset is a whole number of quarter hours, so they
+    // add up to the local days of any offset).
+    "CREATE TABLE recents ("
+    " item INTEGER PRIMARY KEY REFERENCES items(id),"
+    " recent_right INTEGER NOT NULL,"
+    " recent_count INTEGER NOT NULL,"
+    " last_ms INTEGER NOT NULL,"
+    " last_right_ms INTEGER);"
+    "CREATE TABLE tallies ("
+    " quarter INTEGER NOT NULL,"
+    " exercise INTEGER NOT NULL,"
+    " answers INTEGER NOT NULL,"
+    " right INTEGER NOT NULL,"
+    " PRIMARY KEY (quarter, exercise)) WITHOUT ROWID;"
+    "INSERT INTO recents (item, recent_right, recent_count, last_ms, last_right_ms)"
+    " SELECT item, sum(ok << (n - 1)), count(*), max(CASE WHEN n = 1 THEN at_ms END),"
+    "  (SELECT w.at_ms FROM verdicts AS w WHERE w.item = r.item AND w.right != 0"
+    "   AND w.shown_first = 0 ORDER BY w.id DESC LIMIT 1)"
+    " FROM (SELECT item, at_ms, (right != 0 AND shown_first = 0) AS ok,"
+    "  row_number() OVER (PARTITION BY item ORDER BY id DESC) AS n FROM verdicts) AS r"
+    " WHERE n <= 10 GROUP BY item;"
+    "INSERT INTO tallies (quarter, exercise, answers, right)"
+    " SELECT v.at_ms / 900000 - (v.at_ms % 900000 < 0), coalesce(i.exercise, 0), count(*),"
+    "  sum(v.right != 0) FROM verdicts AS v LEFT JOIN items AS i ON i.id = v.item"
+    " GROUP BY 1, 2;",
 };
 
 constexpr const char* kInsertItem =
@@ -95,6 +123,16 @@ constexpr const char* kInsertItem =
 constexpr const char* kSelectItem =
     "SELECT id FROM items WHERE exercise = ? AND paradigm = ? AND cell = ? AND word = ?"
     " AND detail = ?";
+constexpr const char* kUpdateRecent =
+    "INSERT INTO recents (item, recent_right, recent_count, last_ms, last_right_ms)"
+    " VALUES (?1, ?2, 1, ?3, CASE WHEN ?2 THEN ?3 END) ON CONFLICT (item) DO UPDATE SET"
+    " recent_right = ((recent_right << 1) | excluded.recent_right) & 1023,"
+    " recent_count = min(recent_count + 1, 10), last_ms = excluded.last_ms,"
+    " last_right_ms = coalesce(excluded.last_right_ms, last_right_ms)";
+constexpr const char* kUpdateTally =
+    "INSERT INTO tallies (quarter, exercise, answers, right) VALUES (?, ?, 1, ?)"
+    " ON CONFLICT (quarter, exercise) DO UPDATE SET answers = answers + 1,"
+    " right = right + excluded.right";
 constexpr const char* kInsertVerdict =
     "INSERT INTO verdicts (at_ms, item, expected, given, right, shown_first, answer_ms,"
     " vowel_length, diagnosis, diagnosis_cells) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
@@ -525,7 +563,8 @@ std::optional<fs::path> Store::TakeSetAside() { return std::exchange(set_aside_,
 bool Store::Renew() {
   // The file goes aside as it is: no checkpoint folds the journal into it on the way.
   StopCheckpoints();
-  for (Statement* statement : {&begin_, &commit_, &insert_item_, &select_item_, &insert_}) {
+  for (Statement* statement : {&begin_, &commit_, &insert_item_, &select_item_, &insert_,
+                               &update_recent_, &update_tally_}) {
     *statement = Statement();
   }
   if (db_.get() != nullptr) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -611,7 +650,10 @@ bool Store::Prepare() {
   insert_item_ = Statement(db_.get(), kInsertItem);
   select_item_ = Statement(db_.get(), kSelectItem);
   insert_ = Statement(db_.get(), kInsertVerdict);
-  return begin_.ok() && commit_.ok() && insert_item_.ok() && select_item_.ok() && insert_.ok();
+  update_recent_ = Statement(db_.get(), kUpdateRecent);
+  update_tally_ = Statement(db_.get(), kUpdateTally);
+  return begin_.ok() && commit_.ok() && insert_item_.ok() && select_item_.ok() && insert_.ok() &&
+         update_recent_.ok() && update_tally_.ok();
 }
 
 int Store::Write(const Verdict& v) {
@@ -630,6 +672,7 @@ int Store::Write(const Verdict& v) {
   };
   int rc = SQLITE_OK;
   std::int64_t item = 0;
+  const std::int64_t at = v.at_ms != 0 ? v.at_ms : NowMs();
   bind_item(insert_item_);
   rc = insert_item_.Step();
   insert_item_.Reset();
@@ -640,7 +683,7 @@ int Store::Write(const Verdict& v) {
     select_item_.Reset();
   }
   if (rc == SQLITE_ROW) {
-    insert_.Bind(1, v.at_ms != 0 ? v.at_ms : NowMs());
+    insert_.Bind(1, at);
     insert_.Bind(2, item);
     insert_.Bind(3, v.expected);
     insert_.Bind(4, v.given);
@@ -655,6 +698,20 @@ int Store::Write(const Verdict& v) {
     }
     rc = insert_.Step();
     insert_.Reset();
+  }
+  if (rc == SQLITE_DONE) {
+    update_recent_.Bind(1, item);
+    update_recent_.Bind(2, std::int64_t{v.right && !v.shown_first});
+    update_recent_.Bind(3, at);
+    rc = update_recent_.Step();
+    update_recent_.Reset();
+  }
+  if (rc == SQLITE_DONE) {
+    update_tally_.Bind(1, at / 900'000 - (at % 900'000 < 0 ? 1 : 0));
+    update_tally_.Bind(2, static_cast<std::int64_t>(v.item.exercise));
+    update_tally_.Bind(3, std::int64_t{v.right});
+    rc = update_tally_.Step();
+    update_tally_.Reset();
   }
   if (in_transaction) return rc;
   if (rc == SQLITE_DONE) {

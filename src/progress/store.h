@@ -163,6 +163,8 @@ class Store {
   Statement insert_item_;
   Statement select_item_;
   Statement insert_;
+  Statement update_recent_;
+  Statement update_tally_;
   std::filesystem::path path_;
   std::optional<std::filesystem::path> set_aside_;
   bool usable_ = true;
