@@ -1,7 +1,9 @@
 // Keep My Progress in the main window: the check item, the store opening after the first
 // paint, and the one sentence the student is told when the store cannot be used.
 #include <QAction>
+#include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QtTest>
 #include <memory>
@@ -120,6 +122,42 @@ class ProgressOptionTest : public QObject {
     QVERIFY(program.session.Record(AVerdict()));
     QCoreApplication::processEvents();
     QCOMPARE(Notices().size(), 1);
+    CloseNotices();
+  }
+
+  // A disk that fills mid-drill: the notice shows, and the answer box keeps the focus, so
+  // the next typed answer goes where the student is typing. A screen reader hears it as a
+  // notification.
+  void theNoticeMidDrillLeavesTheFocusInTheAnswerBox() {
+    ShellFolder folder;
+    // The tests' disk, through which the store then opens.
+    progress::SetStoreFaultsForTesting({});
+    Program program(folder);
+    program.menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.menu));
+    QTRY_VERIFY(folder.Exists("progress.sqlite"));
+    QVERIFY(program.session.Record(AVerdict()));
+    QWidget drill;
+    auto* box = new QLineEdit(&drill);
+    drill.show();
+    drill.activateWindow();
+    box->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(&drill));
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+
+    progress::SetStoreFaultsForTesting({false, 0});
+    QVERIFY(!program.session.Record(AVerdict()));
+    progress::SetStoreFaultsForTesting({});
+    QTRY_COMPARE(Notices().size(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeWindow(), &drill);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, "puellae");
+    QCOMPARE(box->text(), QString("puellae"));
+    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(Notices().first());
+    QVERIFY(notice != nullptr);
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QVERIFY(notice->text(QAccessible::Name).contains("progress"));
     CloseNotices();
   }
 
