@@ -21,6 +21,7 @@ UtcSeconds SecondsOf(std::int64_t ms) {
 
 std::vector<ItemHistory> ReadItemHistories(Store& store, Exercise exercise) {
   std::vector<ItemHistory> items;
+  const auto hold = store.Hold();
   if (!store.usable()) return items;
   // The items' unique index leads with the exercise; each item's last ten answers are one
   // row of `recents`, kept with every verdict. An item right ten times running (or in
@@ -86,6 +87,7 @@ CardRow RowOf(const CardKey& key, const CardSchedule& schedule) {
 
 CardSchedules ReadCardSchedules(Store& store, const StudentClock& /*clock*/) {
   CardSchedules schedules;
+  const auto hold = store.Hold();
   if (!store.usable()) return schedules;
   Statement select(store.connection(),
                    "SELECT list_file, word, translation, stability, difficulty, due_day, reviews,"

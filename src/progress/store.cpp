@@ -26,6 +26,8 @@ namespace fs = std::filesystem;
 // Long enough for another copy of the program to finish its write, short enough that a
 // verdict never waits noticeably.
 constexpr int kBusyMilliseconds = 2000;
+// How long one write waits for a lock once the store is open.
+constexpr int kAttemptMilliseconds = 20;
 
 // Version 0 is an empty file; entry v takes a store from v to v + 1. A released entry
 // never changes: a later schema adds an entry.
@@ -638,6 +640,16 @@ void Store::Checkpoints() {
 }
 
 Store::~Store() {
+  {
+    // What still waits for a lock gets the busy timeout's time more, then is not kept.
+    std::unique_lock<std::mutex> lock(db_mutex_);
+    written_.wait_for(lock, std::chrono::milliseconds(kBusyMilliseconds),
+                      [this] { return waiting_.empty(); });
+    writer_stop_ = true;
+    waiting_.clear();
+  }
+  writer_wanted_.notify_all();
+  if (writer_.joinable()) writer_.join();
   StopCheckpoints();
   // Folds the journal into the file, so the folder holds one file between runs.
   if (usable_ && db_.get() != nullptr) sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
@@ -645,6 +657,9 @@ Store::~Store() {
 }
 
 bool Store::Prepare() {
+  // An attempt from the window's thread never waits long for another copy's lock: past
+  // this the verdict waits in memory instead.
+  sqlite3_busy_timeout(db_.get(), kAttemptMilliseconds);
   begin_ = Statement(db_.get(), "BEGIN IMMEDIATE");
   commit_ = Statement(db_.get(), "COMMIT");
   insert_item_ = Statement(db_.get(), kInsertItem);
@@ -766,22 +781,93 @@ std::unique_ptr<Store> Store::Open(const fs::path& folder, OpenReport* report) {
   return nullptr;
 }
 
-bool Store::Record(const Verdict& v) noexcept {
+static bool IsBusy(int rc) { return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED; }
+
+int Store::WriteOne(const Waiting_& entry) {
+  if (const Verdict* verdict = std::get_if<Verdict>(&entry)) return Write(*verdict);
+  return WriteCard(std::get<CardRow>(entry));
+}
+
+bool Store::Keep(Waiting_ entry) {
   if (!usable_) return false;
-  try {
-    int rc = Write(v);
-    if (rc == SQLITE_DONE) return true;
-    const int primary = rc & 0xFF;
-    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
-      if (!Renew()) {
-        usable_ = false;
-        return false;
-      }
-      rc = Write(v);
-      if (rc == SQLITE_DONE) return true;
+  if (!waiting_.empty()) {
+    // Behind the ones already waiting, so that the store keeps the order they were given.
+    waiting_.push_back(std::move(entry));
+    writer_wanted_.notify_one();
+    return true;
+  }
+  int rc = WriteOne(entry);
+  if (rc == SQLITE_DONE) return true;
+  if (IsBusy(rc)) {
+    waiting_.push_back(std::move(entry));
+    StartWriter();
+    writer_wanted_.notify_one();
+    return true;
+  }
+  const int primary = rc & 0xFF;
+  if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
+    if (!Renew()) {
+      usable_ = false;
+      return false;
     }
-    // Still busy after the timeout: this verdict is lost, the next may not be.
-    if ((rc & 0xFF) != SQLITE_BUSY && (rc & 0xFF) != SQLITE_LOCKED) usable_ = false;
+    rc = WriteOne(entry);
+    if (rc == SQLITE_DONE) return true;
+  }
+  usable_ = false;
+  return false;
+}
+
+void Store::StartWriter() {
+  if (!writer_.joinable()) writer_ = std::thread([this] { Writes(); });
+}
+
+// The waiting entries, oldest first, one attempt at a time: between attempts the window's
+// thread may take the connection, and a new entry joins the queue.
+void Store::Writes() {
+  constexpr auto kRetry = std::chrono::milliseconds(100);
+  std::unique_lock<std::mutex> lock(db_mutex_);
+  for (;;) {
+    writer_wanted_.wait(lock, [this] { return writer_stop_ || !waiting_.empty(); });
+    if (waiting_.empty()) return;
+    if (!usable_) {
+      waiting_.clear();
+      written_.notify_all();
+      continue;
+    }
+    const int rc = WriteOne(waiting_.front());
+    if (rc == SQLITE_DONE) {
+      waiting_.pop_front();
+      if (waiting_.empty()) written_.notify_all();
+      continue;
+    }
+    if (IsBusy(rc)) {
+      if (writer_stop_) return;
+      writer_wanted_.wait_for(lock, kRetry, [this] { return writer_stop_; });
+      continue;
+    }
+    // Damage sets the file aside and the entry is tried again in the new store; anything
+    // else but a lock: this run keeps nothing more.
+    const int primary = rc & 0xFF;
+    if ((primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) && Renew()) continue;
+    usable_ = false;
+  }
+}
+
+std::size_t Store::Waiting() {
+  std::lock_guard<std::mutex> lock(db_mutex_);
+  return waiting_.size();
+}
+
+std::size_t Store::Flush(std::chrono::milliseconds wait) {
+  std::unique_lock<std::mutex> lock(db_mutex_);
+  written_.wait_for(lock, wait, [this] { return waiting_.empty(); });
+  return waiting_.size();
+}
+
+bool Store::Record(const Verdict& v) noexcept {
+  try {
+    std::lock_guard<std::mutex> lock(db_mutex_);
+    return Keep(v);
   } catch (...) {
   }
   return false;
@@ -789,8 +875,17 @@ bool Store::Record(const Verdict& v) noexcept {
 
 std::optional<CardRow> Store::LoadCard(const std::string& list_file, const std::string& word,
                                          const std::string& translation) noexcept {
-  if (!usable_) return std::nullopt;
   try {
+    std::lock_guard<std::mutex> lock(db_mutex_);
+    if (!usable_) return std::nullopt;
+    // A schedule still waiting to be written is the newest.
+    for (auto it = waiting_.rbegin(); it != waiting_.rend(); ++it) {
+      if (const CardRow* card = std::get_if<CardRow>(&*it);
+          card != nullptr && card->list_file == list_file && card->word == word &&
+          card->translation == translation) {
+        return *card;
+      }
+    }
     Statement select(db_.get(),
                      "SELECT stability, difficulty, due_day, reviews, lapses, last_review_ms,"
                      " first_review_ms FROM cards WHERE list_file = ? AND word = ? AND translation = ?");
@@ -813,26 +908,28 @@ std::optional<CardRow> Store::LoadCard(const std::string& list_file, const std::
   }
 }
 
+int Store::WriteCard(const CardRow& card) {
+  Statement upsert(db_.get(),
+                   "INSERT OR REPLACE INTO cards (list_file, word, translation, stability,"
+                   " difficulty, due_day, reviews, lapses, last_review_ms, first_review_ms)"
+                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  upsert.Bind(1, card.list_file);
+  upsert.Bind(2, card.word);
+  upsert.Bind(3, card.translation);
+  upsert.Bind(4, card.stability);
+  upsert.Bind(5, card.difficulty);
+  upsert.Bind(6, card.due_day);
+  upsert.Bind(7, std::int64_t{card.reviews});
+  upsert.Bind(8, std::int64_t{card.lapses});
+  upsert.Bind(9, card.last_review_ms);
+  upsert.Bind(10, card.first_review_ms);
+  return upsert.ok() ? upsert.Step() : sqlite3_errcode(db_.get());
+}
+
 bool Store::SaveCard(const CardRow& card) noexcept {
-  if (!usable_) return false;
   try {
-    Statement upsert(db_.get(),
-                     "INSERT OR REPLACE INTO cards (list_file, word, translation, stability,"
-                     " difficulty, due_day, reviews, lapses, last_review_ms, first_review_ms)"
-                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    upsert.Bind(1, card.list_file);
-    upsert.Bind(2, card.word);
-    upsert.Bind(3, card.translation);
-    upsert.Bind(4, card.stability);
-    upsert.Bind(5, card.difficulty);
-    upsert.Bind(6, card.due_day);
-    upsert.Bind(7, std::int64_t{card.reviews});
-    upsert.Bind(8, std::int64_t{card.lapses});
-    upsert.Bind(9, card.last_review_ms);
-    upsert.Bind(10, card.first_review_ms);
-    const int rc = upsert.Step();
-    if (rc == SQLITE_DONE) return true;
-    if ((rc & 0xFF) != SQLITE_BUSY) usable_ = false;
+    std::lock_guard<std::mutex> lock(db_mutex_);
+    return Keep(card);
   } catch (...) {
   }
   return false;

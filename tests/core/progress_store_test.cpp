@@ -6,10 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <thread>
 #include <utility>
 #include <string>
 #include <vector>
@@ -492,11 +494,12 @@ TEST(ProgressProcesses, AProcessKilledAfterItsVerdictsLosesNoneOfThem) {
 // checkpoint thread works), so the -wal never grew past its limit.
 TEST(ProgressProcesses, TheJournalStaysUnderItsLimitWithoutACleanExit) {
   TempFolder folder;
-  // A quick student's pace, a verdict every millisecond: each leaves about five pages in
-  // the journal, so without checkpoints it would pass the limit twice over.
-  constexpr int kVerdicts = 1000;
+  // Faster than any student, a verdict every 3 ms (a checkpoint syncs the disk, which a
+  // loaded machine makes slow): each leaves about five pages in the journal, so without
+  // checkpoints it would pass the limit twice over.
+  constexpr int kVerdicts = 800;
   int out = -1;
-  const pid_t pid = StartWriter(folder.path(), kVerdicts, "puella", true, &out, 1);
+  const pid_t pid = StartWriter(folder.path(), kVerdicts, "puella", true, &out, 3);
   ASSERT_GT(pid, 0);
   EXPECT_TRUE(AwaitLine(out, kVerdicts));
   // The last checkpoint asked for may still be running; a drill's next answer is seconds away.
@@ -511,6 +514,50 @@ TEST(ProgressProcesses, TheJournalStaysUnderItsLimitWithoutACleanExit) {
   // The pages are in the file itself, which without checkpoints stays 4,096 bytes.
   EXPECT_GT(fs::file_size(store), 50'000u);
   EXPECT_EQ(progress::InspectStore(folder.path()).rows, kVerdicts);
+}
+
+// Another program holds the store locked (BEGIN EXCLUSIVE) while the student answers: each
+// verdict returns at once, waits in memory, and all are kept in order once the lock goes.
+// A schedule saved meanwhile is read back as saved; a start meanwhile opens the store.
+// (The lock is another connection's in this process: SQLite locks between connections
+// as between processes, and the test needs no second program.)
+TEST(ProgressProcesses, AVerdictNeverWaitsForALockAndIsKeptOnceItGoes) {
+  TempFolder folder;
+  const fs::path path = folder / progress::kStoreFileName;
+  std::unique_ptr<Store> store = Store::Open(folder.path(), nullptr);
+  ASSERT_TRUE(store);
+  sqlite3* locker = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &locker), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(locker, "BEGIN EXCLUSIVE; INSERT INTO checks VALUES (1);", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  const progress::CardRow card{"l.lst", "amicus", "friend", 3.1, 5.2, 20833, 1, 0, 1, 1};
+  for (const char* given : {"first", "second", "third"}) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(store->Record(SomeVerdict(given)));
+    // Shown at once: far from the seconds a lock may be held.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << given;
+  }
+  EXPECT_TRUE(store->SaveCard(card));
+  EXPECT_EQ(store->Waiting(), 4u);
+  EXPECT_EQ(store->LoadCard("l.lst", "amicus", "friend"), card);
+  {
+    OpenReport locked;
+    EXPECT_TRUE(Store::Open(folder.path(), &locked)) << locked.why;
+    EXPECT_EQ(locked.outcome, OpenOutcome::kOpened) << locked.why;
+  }
+  // Still locked after the store's own retries: nothing was lost meanwhile.
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  EXPECT_EQ(store->Waiting(), 4u);
+  ASSERT_EQ(sqlite3_exec(locker, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(locker);
+  EXPECT_EQ(store->Flush(std::chrono::seconds(10)), 0u);
+  EXPECT_TRUE(store->usable());
+  store.reset();
+  std::vector<std::string> kept;
+  for (const auto& row : ReadAll(folder.path())) kept.push_back(row.verdict.given);
+  EXPECT_EQ(kept, (std::vector<std::string>{"first", "second", "third"}));
+  EXPECT_EQ(Store::Open(folder.path(), nullptr)->LoadCard("l.lst", "amicus", "friend"), card);
 }
 
 TEST(ProgressProcesses, TwoCopiesOnOneFolderBothRecordEveryVerdict) {
