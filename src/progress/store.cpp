@@ -560,7 +560,10 @@ bool Statement::IsNull(int column) const {
 
 Store::Store(Connection db, fs::path path) : db_(std::move(db)), path_(std::move(path)) {}
 
-std::optional<fs::path> Store::TakeSetAside() { return std::exchange(set_aside_, std::nullopt); }
+std::optional<fs::path> Store::TakeSetAside() {
+  std::lock_guard<std::mutex> lock(db_mutex_);
+  return std::exchange(set_aside_, std::nullopt);
+}
 
 bool Store::Renew() {
   // The file goes aside as it is: no checkpoint folds the journal into it on the way.

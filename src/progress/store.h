@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <chrono>
 #include <condition_variable>
@@ -189,7 +190,7 @@ class Store {
   Statement update_tally_;
   std::filesystem::path path_;
   std::optional<std::filesystem::path> set_aside_;
-  bool usable_ = true;
+  std::atomic<bool> usable_{true};  // also set by the writing thread
   std::thread checkpointer_;
   std::mutex checkpoint_mutex_;
   std::condition_variable checkpoint_wanted_;
