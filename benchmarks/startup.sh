@@ -42,6 +42,11 @@ for n in $(seq "$runs"); do
   "$build/benchmarks/startup/start_watch" "$build/benchmarks/startup/bare_window" >>"$work/bare_large" 2>/dev/null
   "$build/benchmarks/startup/start_watch" "$build/verbarium" --working-folder "$work/large" \
     >>"$work/large_runs" 2>/dev/null
+  # The main window opens maximized: a bare window of that size holds as large a backing store.
+  "$build/benchmarks/startup/start_watch" "$build/benchmarks/startup/bare_window" --maximized \
+    >>"$work/bare_max" 2>/dev/null
+  "$build/benchmarks/startup/start_watch" "$build/verbarium" --working-folder "$work/home" \
+    >>"$work/verbarium_max" 2>/dev/null
 done
 python3 - "$work" <<'PY'
 import statistics, sys
@@ -51,7 +56,9 @@ def load(p):
 def med(rows, i): return statistics.median(r[i] for r in rows)
 for title, bare_file, prog_file in (("a folder used before", "bare", "verbarium"),
                                     ("the first start (a new folder)", "bare_first", "first"),
-                                    ("a store of 1,000,000 verdicts", "bare_large", "large_runs")):
+                                    ("a store of 1,000,000 verdicts", "bare_large", "large_runs"),
+                                    ("a folder used before, against a maximized bare window",
+                                     "bare_max", "verbarium_max")):
     bare, prog = load(bare_file), load(prog_file)
     ratios = [p[0] / b[0] for b, p in zip(bare, prog)]
     print(f"{title}: {len(prog)} pairs")
