@@ -1,6 +1,8 @@
-// The progress store at the size of years of drilling: 1,000,000 verdicts, generated here.
-// Reports the cost of recording one more verdict (mean, and the 99th percentile as the
-// p99_us counter), the size on disk, and the time to open the store (with its check).
+// The progress store at the size of years of drilling: 5,000,000 verdicts, generated once
+// here in a temporary folder. Reports the cost of recording one more verdict (mean, and the
+// 99th percentile as the p99_us counter), the size on disk, the time to open the store (with
+// the checks of every start, and with the weekly whole check), to read and draw a
+// weak-forms pass, and to read the chart of the last 60 days.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -12,6 +14,9 @@
 #include <vector>
 
 #include "generated_store.h"
+#include "base/random.h"
+#include "progress/figures.h"
+#include "progress/history.h"
 #include "progress/store.h"
 #include "bench_folder.h"
 
@@ -20,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace progress = verbarium::progress;
 
-constexpr int kRows = 1'000'000;
+constexpr int kRows = 5'000'000;
 
 // Verdicts spread as a student's would be: many words, every cell, a third wrong.
 progress::Verdict Generated(int n) {
@@ -77,9 +82,9 @@ double MegabytesOnDisk(const fs::path& folder) {
   return static_cast<double>(bytes) / 1e6;
 }
 
-void BM_RecordIntoAMillionRows(benchmark::State& state) {
+void BM_RecordIntoFiveMillionRows(benchmark::State& state) {
   const fs::path& folder = FilledFolder();
-  state.counters["size_MB_at_1M_rows"] = MegabytesOnDisk(folder);
+  state.counters["size_MB"] = MegabytesOnDisk(folder);
   std::unique_ptr<progress::Store> store = progress::Store::Open(folder, nullptr);
   std::vector<double> micros;
   int n = kRows;
@@ -95,16 +100,71 @@ void BM_RecordIntoAMillionRows(benchmark::State& state) {
   state.counters["p99_us"] = micros[micros.size() * 99 / 100];
   state.counters["max_us"] = micros.back();
 }
-BENCHMARK(BM_RecordIntoAMillionRows)->Iterations(20'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordIntoFiveMillionRows)->Iterations(20'000)->Unit(benchmark::kMicrosecond);
 
-// What the main window waits for after its first paint: open, quick check, migration check.
-void BM_OpenAMillionRows(benchmark::State& state) {
+// What a start waits for (off the window's thread): open, the checks of every start.
+void BM_OpenFiveMillionRows(benchmark::State& state) {
   const fs::path& folder = FilledFolder();
   for (auto _ : state) {
     std::unique_ptr<progress::Store> store = progress::Store::Open(folder, nullptr);
     benchmark::DoNotOptimize(store.get());
   }
 }
-BENCHMARK(BM_OpenAMillionRows)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFiveMillionRows)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// Once a week: the same with the whole file checked.
+void BM_OpenFiveMillionRowsWithTheWeeklyCheck(benchmark::State& state) {
+  const fs::path& folder = FilledFolder();
+  for (auto _ : state) {
+    {
+      std::unique_ptr<progress::Store> store = progress::Store::Open(folder, nullptr);
+      sqlite3_exec(store->connection(), "DELETE FROM checks", nullptr, nullptr, nullptr);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    std::unique_ptr<progress::Store> store = progress::Store::Open(folder, nullptr);
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    benchmark::DoNotOptimize(store.get());
+  }
+}
+BENCHMARK(BM_OpenFiveMillionRowsWithTheWeeklyCheck)
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// "My Weak Forms" as its window opens: the declension items' recent answers, and the draw.
+void BM_WeakFormsPassAtFiveMillion(benchmark::State& state) {
+  const fs::path& folder = FilledFolder();
+  std::unique_ptr<progress::Store> store = progress::Store::Open(folder, nullptr);
+  verbarium::base::ClockRandom random;
+  std::size_t items = 0;
+  for (auto _ : state) {
+    const std::vector<progress::ItemHistory> histories =
+        progress::ReadItemHistories(*store, progress::Exercise::kDeclension);
+    items = histories.size();
+    const std::vector<std::size_t> pass = progress::DrawWeakItems(
+        histories, [](const progress::Item&) { return true; }, 1'710'000'000, random);
+    benchmark::DoNotOptimize(pass.data());
+  }
+  state.counters["items"] = static_cast<double>(items);
+}
+BENCHMARK(BM_WeakFormsPassAtFiveMillion)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+// The progress window's "Last 60 Days": every exercise's answers per local day.
+void BM_LastSixtyDaysAtFiveMillion(benchmark::State& state) {
+  const fs::path& folder = FilledFolder();
+  std::string why;
+  std::unique_ptr<progress::FigureReader> reader = progress::FigureReader::Open(folder, &why);
+  // The generated verdicts end here: the chart's span is full.
+  const std::int64_t last_ms = 1'700'000'000'000 + static_cast<std::int64_t>(kRows) * 2'000;
+  std::int64_t answers = 0;
+  for (auto _ : state) {
+    const progress::DayFigures days = reader->Days(last_ms, 3600);
+    answers = 0;
+    for (const progress::DayFigure& day : days.Of(std::nullopt)) answers += day.answers;
+  }
+  state.counters["answers_in_span"] = static_cast<double>(answers);
+}
+BENCHMARK(BM_LastSixtyDaysAtFiveMillion)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace

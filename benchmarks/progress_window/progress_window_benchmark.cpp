@@ -1,4 +1,4 @@
-// The Progress window opening over a store of 1,000,000 verdicts, generated here: from
+// The Progress window opening over a store of 5,000,000 verdicts, generated here: from
 // the window's construction (which reads the store and the first map's figures) to its
 // first map drawn (its confusions and words follow it). Each map's tab with its side
 // panes, the chart and the print-out are timed as well.
@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 namespace progress = verbarium::progress;
 namespace reference = verbarium::reference;
 
-constexpr int kRows = 1'000'000;
+constexpr int kRows = 5'000'000;
 constexpr std::int64_t kDayMs = 86'400'000;
 
 // A student's year: every exercise, many words, a third wrong, a diagnosis on most misses,

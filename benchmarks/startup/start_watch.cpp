@@ -1,7 +1,8 @@
 // Starts a program and reports how long it took until its first top-level window was mapped
-// on the X display, and its resident memory then and half a second later. It watches the root
+// on the X display, and its resident memory then and a second later. It watches the root
 // window for map notifications, so it measures every program the same way from outside.
-// Usage: start_watch PROGRAM [ARG...]  → prints "map_ms rss_kb settled_rss_kb"
+// The settled figure is taken a second later: the first paint and the store's opening are
+// over by then. Usage: start_watch PROGRAM [ARG...]  → prints "map_ms rss_kb settled_rss_kb"
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
     if (waitpid(child, &status, WNOHANG) == child) break;
   }
   const long rss = ResidentKb(child);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
   const long settled = ResidentKb(child);
   kill(child, SIGTERM);
   waitpid(child, nullptr, 0);

@@ -1,10 +1,12 @@
 #include <QApplication>
+#include <QMessageBox>
 
 #include "app/command_line.h"
 #include "app/exercises.h"
 #include "app/main_menu.h"
 #include "base/app_state.h"
 #include "drills/session.h"
+#include "progress/progress_texts.h"
 #include "ui/artwork.h"
 
 // The composition root: the state, the drills' shared services, the main window, then
@@ -27,5 +29,13 @@ int main(int argc, char** argv) {
   main_menu.AttachSession(session);
   verbarium::app::Exercises exercises(session, main_menu);
   main_menu.show();
-  return application.exec();
+  const int status = application.exec();
+  // Verdicts that waited in memory for another program's lock and never got in.
+  if (session.FinishRecording() > 0) {
+    QMessageBox::warning(nullptr, "Verbarium",
+                         QString::fromStdString(verbarium::progress::NoticeText(
+                             verbarium::progress::Notice::kNotKept,
+                             verbarium::base::LanguageOf(state.settings))));
+  }
+  return status;
 }

@@ -8,9 +8,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/about.h"
 #include "app/delay_interval.h"
@@ -457,6 +459,27 @@ void MainMenu::ShowProgressNotice(progress::Notice notice, const std::string& fi
   box->setObjectName("ProgressNotice");
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setModal(false);
+  // Shown mid-drill, it must not take the answer box's focus (the next typed answer would
+  // go to it): shown without activation, the focus put back where it was should the
+  // platform activate it all the same, and spoken as a notification.
+  box->setAttribute(Qt::WA_ShowWithoutActivating);
+  ui::MarkAsNotification(*box);
+  box->setAccessibleName(box->text());
+  QPointer<QWidget> active = QApplication::activeWindow();
+  QPointer<QWidget> focus = QApplication::focusWidget();
+  if (active != nullptr) {
+    // The activation a platform gives a new window anyway arrives after show() returns:
+    // the first one within a second is handed back.
+    auto* watch = new QObject(box);
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, watch,
+                     [box, watch, active, focus](QWindow* window) {
+                       if (window == nullptr || window != box->windowHandle()) return;
+                       if (active != nullptr) active->activateWindow();
+                       if (focus != nullptr) focus->setFocus(Qt::OtherFocusReason);
+                       watch->deleteLater();
+                     });
+    QTimer::singleShot(1000, watch, [watch] { watch->deleteLater(); });
+  }
   box->show();
 }
 

@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 namespace verbarium::app {
 namespace fs = std::filesystem;
@@ -90,23 +93,40 @@ PreparedFolder PrepareWorkingFolder(const fs::path& folder, const fs::path& ship
     result.problem = "Verbarium cannot find its shipped files in " + Quoted(shipped) + ".";
     return result;
   }
+  std::vector<fs::path> missing;
   for (const fs::directory_entry& entry : files) {
     if (!entry.is_regular_file(error)) continue;
-    const fs::path target = folder / entry.path().filename();
-    if (NameTaken(target)) continue;
-    // Only a folder that lacks a shipped file must be writable: a read-only one that holds
-    // them all still starts, and its exit save says that it failed.
-    if (result.copied.empty() && ::access(folder.c_str(), W_OK | X_OK) != 0) {
-      result.problem = "Verbarium cannot use the working folder " + Quoted(folder) +
-                       " because it cannot write there.";
-      return result;
+    if (!NameTaken(folder / entry.path().filename())) missing.push_back(entry.path());
+  }
+  std::sort(missing.begin(), missing.end());
+  // Only a folder that lacks a shipped file must be writable: a read-only one that holds
+  // them all still starts, and its exit save says that it failed.
+  if (!missing.empty() && ::access(folder.c_str(), W_OK | X_OK) != 0) {
+    result.problem = "Verbarium cannot use the working folder " + Quoted(folder) +
+                     " because it cannot write there.";
+    return result;
+  }
+  // Each copy is synced to the disk before its name appears; made side by side, the
+  // syncs share the file system's journal commits instead of waiting for one each (the
+  // first start's extra time was mostly these).
+  std::vector<char> copied(missing.size(), 0);
+  {
+    std::vector<std::thread> copies;
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+      copies.emplace_back([&, i] {
+        copied[i] = CopyWithoutReplacing(missing[i], folder / missing[i].filename(), folder);
+      });
     }
-    if (!CopyWithoutReplacing(entry.path(), target, folder)) {
+    for (std::thread& copy : copies) copy.join();
+  }
+  for (std::size_t i = 0; i < missing.size(); ++i) {
+    const fs::path target = folder / missing[i].filename();
+    if (!copied[i]) {
       result.problem = "Verbarium cannot write " + Quoted(target) +
                        " into its working folder; is the disk full?";
       return result;
     }
-    result.copied.push_back(entry.path().filename().string());
+    result.copied.push_back(missing[i].filename().string());
   }
   result.ok = true;
   return result;

@@ -74,6 +74,9 @@ void AnswerWindow::Record(bool right) {
     kept.diagnosis_cells = StoredCells(last_diagnoses_.front());
   }
   session_.Record(kept);
+  // One "?" marks the one verdict after it, in every exercise: a wrong answer left asked
+  // (the quizzes) is answered again unmarked unless "?" is pressed again.
+  answer_shown_ = false;
 }
 
 void AnswerWindow::Asking(bool new_question) {

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QWidget>
 
+#include <chrono>
+
 #include "base/app_state.h"
 #include "ui/pointer.h"
 
@@ -57,6 +59,11 @@ void Session::FinishOpening() {
   if (!opening_.valid()) return;
   Opened opened = opening_.get();
   store_ = std::move(opened.store);
+  // The verdicts given meanwhile, in the order given.
+  if (store_) {
+    for (const progress::Verdict& verdict : before_open_) store_->Record(verdict);
+  }
+  before_open_.clear();
   if (!store_) {
     Tell(progress::Notice::kNotKept, {});
   } else if (opened.report.outcome == progress::OpenOutcome::kSetAside) {
@@ -78,7 +85,17 @@ void Session::Tell(progress::Notice notice, const std::string& file) noexcept {
 bool Session::Record(const progress::Verdict& verdict) noexcept {
   if (!state_.preferences.keep_progress) return false;
   try {
-    if (opening_.valid()) FinishOpening();
+    if (opening_.valid()) {
+      // An opening takes a millisecond or two, and a verdict committed before it shows
+      // survives a kill; one still opening past that (a large store's weekly check, a
+      // migration waiting on another program's lock) leaves the verdict waiting in memory
+      // rather than the window waiting for the store.
+      if (opening_.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+        before_open_.push_back(verdict);
+        return true;
+      }
+      FinishOpening();
+    }
   } catch (...) {
     return false;
   }
@@ -92,6 +109,17 @@ bool Session::Record(const progress::Verdict& verdict) noexcept {
   }
   if (!kept && !store_->usable()) Tell(progress::Notice::kNotKept, {});
   return kept;
+}
+
+std::size_t Session::FinishRecording() {
+  try {
+    if (opening_.valid()) FinishOpening();
+  } catch (...) {
+  }
+  if (!store_) return before_open_.size();
+  // As long as another copy's write may take; a lock held longer than this is another
+  // program's, and what waits for it is not kept.
+  return store_->Flush(std::chrono::seconds(2));
 }
 
 void Session::SetKeepProgress(bool on) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "drills/exercise.h"
 #include "drills/exercise_kind.h"
@@ -59,12 +60,17 @@ class Session {
   // Starts opening the store when Keep My Progress is on, away from the event loop (its
   // check reads the whole file). When it is done, the notice handler hears what the
   // student must be told, if anything: the store was set aside, or the folder cannot
-  // keep progress this run. A verdict given before it is done waits for it.
+  // keep progress this run. A verdict given before it is done waits in memory for it.
   void OpenProgress();
-  // Keeps one verdict: committed when this returns, before the feedback window shows it.
-  // Does nothing when Keep My Progress is off or the store is unusable; never throws.
-  // Returns whether the verdict was kept.
+  // Keeps one verdict: committed when this returns, before the feedback window shows it,
+  // unless the store is still opening or another program holds it locked: then it waits
+  // in memory, in order, and is written as soon as it can be. Never waits itself. Does
+  // nothing when Keep My Progress is off or the store is unusable; never throws. Returns
+  // whether the verdict was kept (or waits to be).
   bool Record(const progress::Verdict& verdict) noexcept;
+  // At the end of the run: waits a little for the verdicts still waiting, and says how
+  // many could not be kept.
+  std::size_t FinishRecording();
   // Keep My Progress: stored in the preferences file at once; turning it on opens the
   // store if it was not open.
   void SetKeepProgress(bool on);
@@ -90,6 +96,7 @@ class Session {
 
   std::unique_ptr<progress::Store> store_;
   std::future<Opened> opening_;
+  std::vector<progress::Verdict> before_open_;  // given while the store was opening
   std::unique_ptr<QObject> context_;  // where the opening thread reports back
   bool store_tried_ = false;     // OpenProgress ran while Keep My Progress was on
   bool not_kept_told_ = false;   // the student heard that progress is not kept this run

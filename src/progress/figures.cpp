@@ -211,17 +211,20 @@ DayFigures FigureReader::Days(std::int64_t now_ms, std::int32_t utc_offset_secon
   for (auto& series : figures.by_exercise) {
     for (int d = 0; d < days; ++d) series[static_cast<std::size_t>(d)].day = figures.first_day + d;
   }
-  // verdicts_by_day holds the time, the item and the verdict: the span is read from the
-  // index alone, and each item's exercise from the small items table.
+  // The quarter hours' tallies, kept with every verdict: at most 96 rows a day and
+  // exercise, whatever the number of verdicts. Every UTC offset is a whole number of
+  // quarter hours, so each quarter falls in one local day.
+  constexpr std::int64_t kQuarterMs = 900'000;
   Statement select(db_,
-                   "SELECT (v.at_ms + ?1) / ?2 AS day, i.exercise, count(*), sum(v.right != 0)"
-                   " FROM verdicts AS v LEFT JOIN items AS i ON i.id = v.item"
-                   " WHERE v.at_ms >= ?3 AND v.at_ms < ?4 GROUP BY day, i.exercise");
+                   "SELECT (quarter * ?5 + ?1) / ?2 AS day, exercise, sum(answers), sum(right)"
+                   " FROM tallies WHERE quarter >= ?3 / ?5 AND quarter < ?4 / ?5"
+                   " GROUP BY day, exercise");
   if (!select.ok()) return figures;
   select.Bind(1, offset_ms);
   select.Bind(2, kMsPerDay);
   select.Bind(3, figures.first_day * kMsPerDay - offset_ms);
   select.Bind(4, (today + 1) * kMsPerDay - offset_ms);
+  select.Bind(5, kQuarterMs);
   while (select.Step() == SQLITE_ROW) {
     const std::int64_t d = select.Int(0) - figures.first_day;
     if (d < 0 || d >= days) continue;

@@ -2,13 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "progress/store.h"
 
 namespace verbarium::progress {
 namespace {
 
 constexpr std::int64_t kMsPerSecond = 1000;
-constexpr std::int64_t kSecondsPerDay = 86400;
 // Joins the texts of an identity; no lexicon or list text holds it.
 constexpr char kJoin = '\x1f';
 
@@ -20,32 +21,32 @@ UtcSeconds SecondsOf(std::int64_t ms) {
 
 std::vector<ItemHistory> ReadItemHistories(Store& store, Exercise exercise) {
   std::vector<ItemHistory> items;
+  const auto hold = store.Hold();
   if (!store.usable()) return items;
-  // The items' unique index leads with the exercise; verdicts_by_item ends in the rowid,
-  // so each item's answers come newest first without a sort of the table.
+  // The items' unique index leads with the exercise; each item's last ten answers are one
+  // row of `recents`, kept with every verdict. An item right ten times running (or in
+  // every answer it has) has nothing for the draw and is left out.
   Statement select(store.connection(),
-                   "SELECT i.id, i.paradigm, i.word, i.cell, i.detail, v.right, v.shown_first,"
-                   " v.at_ms FROM items i JOIN verdicts v ON v.item = i.id"
-                   " WHERE i.exercise = ? ORDER BY i.id, v.id DESC");
+                   "SELECT i.paradigm, i.word, i.cell, i.detail, r.recent_right, r.recent_count,"
+                   " r.last_ms, r.last_right_ms FROM items i JOIN recents r ON r.item = i.id"
+                   " WHERE i.exercise = ? AND r.recent_right != (1 << r.recent_count) - 1"
+                   " ORDER BY i.id");
   if (!select.ok()) return items;
   select.Bind(1, std::int64_t{static_cast<int>(exercise)});
-  std::int64_t current = -1;
   while (select.Step() == SQLITE_ROW) {
-    const std::int64_t id = select.Int(0);
-    if (id != current) {
-      current = id;
-      ItemHistory entry;
-      entry.item = Item{exercise, select.Text(1), select.Text(2), select.Text(3), select.Text(4)};
-      const Item& item = entry.item;
-      entry.history.word = item.paradigm + kJoin + item.word;
-      entry.history.cell = entry.history.word + kJoin + item.cell + kJoin + item.detail;
-      items.push_back(std::move(entry));
+    ItemHistory entry;
+    entry.item = Item{exercise, select.Text(0), select.Text(1), select.Text(2), select.Text(3)};
+    const Item& item = entry.item;
+    entry.history.word = item.paradigm + kJoin + item.word;
+    entry.history.cell = entry.history.word + kJoin + item.cell + kJoin + item.detail;
+    const std::int64_t bits = select.Int(4);
+    const std::int64_t count = std::min<std::int64_t>(select.Int(5), kRecentAnswers);
+    for (std::int64_t n = 0; n < count; ++n) {
+      // Only the newest answer's time is kept; the draw reads the others' verdicts alone.
+      entry.history.recent.push_back({((bits >> n) & 1) != 0, n == 0 ? SecondsOf(select.Int(6)) : 0});
     }
-    CellHistory& history = items.back().history;
-    const bool right = select.Int(5) != 0 && select.Int(6) == 0;
-    const UtcSeconds at = SecondsOf(select.Int(7));
-    if (history.recent.size() < kRecentAnswers) history.recent.push_back({right, at});
-    if (right && !history.last_right) history.last_right = at;
+    if (!select.IsNull(7)) entry.history.last_right = SecondsOf(select.Int(7));
+    items.push_back(std::move(entry));
   }
   return items;
 }
@@ -57,11 +58,11 @@ std::vector<CellHistory> HistoriesOf(const std::vector<ItemHistory>& items) {
   return histories;
 }
 
-CardSchedule ScheduleOf(const CardRow& state, const StudentClock& clock) {
+CardSchedule ScheduleOf(const CardRow& state) {
   CardSchedule schedule;
   schedule.stability = state.stability;
   schedule.difficulty = state.difficulty;
-  schedule.due = clock.DayOf(SecondsOf(state.due_ms));
+  schedule.due = state.due_day;
   schedule.reviews = state.reviews;
   schedule.lapses = state.lapses;
   schedule.first_review = SecondsOf(state.first_review_ms);
@@ -69,14 +70,14 @@ CardSchedule ScheduleOf(const CardRow& state, const StudentClock& clock) {
   return schedule;
 }
 
-CardRow RowOf(const CardKey& key, const CardSchedule& schedule, const StudentClock& clock) {
+CardRow RowOf(const CardKey& key, const CardSchedule& schedule) {
   CardRow state;
   state.list_file = key.list;
   state.word = key.word;
   state.translation = key.translation;
   state.stability = schedule.stability;
   state.difficulty = schedule.difficulty;
-  state.due_ms = (schedule.due * kSecondsPerDay - clock.utc_offset_seconds) * kMsPerSecond;
+  state.due_day = schedule.due;
   state.reviews = schedule.reviews;
   state.lapses = schedule.lapses;
   state.last_review_ms = schedule.last_review * kMsPerSecond;
@@ -84,11 +85,12 @@ CardRow RowOf(const CardKey& key, const CardSchedule& schedule, const StudentClo
   return state;
 }
 
-CardSchedules ReadCardSchedules(Store& store, const StudentClock& clock) {
+CardSchedules ReadCardSchedules(Store& store, const StudentClock& /*clock*/) {
   CardSchedules schedules;
+  const auto hold = store.Hold();
   if (!store.usable()) return schedules;
   Statement select(store.connection(),
-                   "SELECT list_file, word, translation, stability, difficulty, due_ms, reviews,"
+                   "SELECT list_file, word, translation, stability, difficulty, due_day, reviews,"
                    " lapses, last_review_ms, first_review_ms FROM cards");
   if (!select.ok()) return schedules;
   while (select.Step() == SQLITE_ROW) {
@@ -96,14 +98,14 @@ CardSchedules ReadCardSchedules(Store& store, const StudentClock& clock) {
                     select.Real(3), select.Real(4), select.Int(5),
                     static_cast<int>(select.Int(6)), static_cast<int>(select.Int(7)),
                     select.Int(8), select.Int(9)};
-    schedules[CardKey{state.list_file, state.word, state.translation}] = ScheduleOf(state, clock);
+    schedules[CardKey{state.list_file, state.word, state.translation}] = ScheduleOf(state);
   }
   return schedules;
 }
 
 bool SaveCardSchedule(Store& store, const CardKey& key, const CardSchedule& schedule,
-                      const StudentClock& clock) {
-  return store.SaveCard(RowOf(key, schedule, clock));
+                      const StudentClock& /*clock*/) {
+  return store.SaveCard(RowOf(key, schedule));
 }
 
 }  // namespace verbarium::progress

@@ -22,18 +22,19 @@ struct ItemHistory {
   CellHistory history;
 };
 
-// Every item of `exercise` that has verdicts, its last ten answers newest first and its
-// last right answer. An answer shown with "?" first counts as wrong. Empty when the store
-// holds none or cannot be read.
+// Every item of `exercise` missed at least once in its last ten answers, with those
+// answers newest first (the newest with its time) and its last right answer. An answer
+// shown with "?" first counts as wrong. Empty when the store holds none or cannot be read.
 std::vector<ItemHistory> ReadItemHistories(Store& store, Exercise exercise);
 std::vector<CellHistory> HistoriesOf(const std::vector<ItemHistory>& items);
 
-// The store keeps a card's due date as the UTC time of its local midnight, so that it
-// reads back as the same local day at the same offset.
-CardSchedule ScheduleOf(const CardRow& state, const StudentClock& clock);
-CardRow RowOf(const CardKey& key, const CardSchedule& schedule, const StudentClock& clock);
+// The store keeps a card's due date as its local day number, so that it reads back as the
+// same local day at any offset (summer time ending, a journey west or east).
+CardSchedule ScheduleOf(const CardRow& state);
+CardRow RowOf(const CardKey& key, const CardSchedule& schedule);
 
-// Every card the store knows, of every list.
+// Every card the store knows, of every list. No schedule field depends on the offset (the
+// due day is local, the review times UTC); the clock is the callers' view of the run.
 CardSchedules ReadCardSchedules(Store& store, const StudentClock& clock);
 bool SaveCardSchedule(Store& store, const CardKey& key, const CardSchedule& schedule,
                       const StudentClock& clock);

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <thread>
@@ -25,6 +26,8 @@ namespace fs = std::filesystem;
 // Long enough for another copy of the program to finish its write, short enough that a
 // verdict never waits noticeably.
 constexpr int kBusyMilliseconds = 2000;
+// How long one write waits for a lock once the store is open.
+constexpr int kAttemptMilliseconds = 20;
 
 // Version 0 is an empty file; entry v takes a store from v to v + 1. A released entry
 // never changes: a later schema adds an entry.
@@ -78,6 +81,43 @@ const std::vector<const char*> kMigrations = {
     "CREATE INDEX verdicts_wrong ON verdicts(item, right) WHERE right = 0;",
     // 3: when a card was first reviewed, for the daily allowance of new cards.
     "ALTER TABLE cards ADD COLUMN first_review_ms INTEGER NOT NULL DEFAULT 0;",
+    // 4: the due day as the student's local day number (days since 1970-01-01 on the local
+    // calendar), which reads back as the same day at any offset. Until now it was the UTC
+    // moment of the local midnight at the saving offset, within 12 hours of the day's UTC
+    // midnight for every offset from -11:59 to +12:00: rounding finds the day.
+    "ALTER TABLE cards RENAME COLUMN due_ms TO due_day;"
+    "UPDATE cards SET due_day = (due_day + 43200000) / 86400000;"
+    // When the whole file was last checked: a start checks it whole once a week, or
+    // when this row is gone (a read or write failed), and otherwise only what is cheap.
+    "CREATE TABLE checks (whole_ms INTEGER NOT NULL);"
+    // What the weak-forms draw and the chart of days read, kept with every verdict so that
+    // neither reads years of verdicts: each item's last ten answers as bits (bit 0 the
+    // newest, 1 right and not shown first) with its last right answer; each quarter hour's
+    // answers per exercise (every UTC offset is a whole number of quarter hours, so they
+    // add up to the local days of any offset).
+    "CREATE TABLE recents ("
+    " item INTEGER PRIMARY KEY REFERENCES items(id),"
+    " recent_right INTEGER NOT NULL,"
+    " recent_count INTEGER NOT NULL,"
+    " last_ms INTEGER NOT NULL,"
+    " last_right_ms INTEGER);"
+    "CREATE TABLE tallies ("
+    " quarter INTEGER NOT NULL,"
+    " exercise INTEGER NOT NULL,"
+    " answers INTEGER NOT NULL,"
+    " right INTEGER NOT NULL,"
+    " PRIMARY KEY (quarter, exercise)) WITHOUT ROWID;"
+    "INSERT INTO recents (item, recent_right, recent_count, last_ms, last_right_ms)"
+    " SELECT item, sum(ok << (n - 1)), count(*), max(CASE WHEN n = 1 THEN at_ms END),"
+    "  (SELECT w.at_ms FROM verdicts AS w WHERE w.item = r.item AND w.right != 0"
+    "   AND w.shown_first = 0 ORDER BY w.id DESC LIMIT 1)"
+    " FROM (SELECT item, at_ms, (right != 0 AND shown_first = 0) AS ok,"
+    "  row_number() OVER (PARTITION BY item ORDER BY id DESC) AS n FROM verdicts) AS r"
+    " WHERE n <= 10 GROUP BY item;"
+    "INSERT INTO tallies (quarter, exercise, answers, right)"
+    " SELECT v.at_ms / 900000 - (v.at_ms % 900000 < 0), coalesce(i.exercise, 0), count(*),"
+    "  sum(v.right != 0) FROM verdicts AS v LEFT JOIN items AS i ON i.id = v.item"
+    " GROUP BY 1, 2;",
 };
 
 constexpr const char* kInsertItem =
@@ -85,6 +125,16 @@ constexpr const char* kInsertItem =
 constexpr const char* kSelectItem =
     "SELECT id FROM items WHERE exercise = ? AND paradigm = ? AND cell = ? AND word = ?"
     " AND detail = ?";
+constexpr const char* kUpdateRecent =
+    "INSERT INTO recents (item, recent_right, recent_count, last_ms, last_right_ms)"
+    " VALUES (?1, ?2, 1, ?3, CASE WHEN ?2 THEN ?3 END) ON CONFLICT (item) DO UPDATE SET"
+    " recent_right = ((recent_right << 1) | excluded.recent_right) & 1023,"
+    " recent_count = min(recent_count + 1, 10), last_ms = excluded.last_ms,"
+    " last_right_ms = coalesce(excluded.last_right_ms, last_right_ms)";
+constexpr const char* kUpdateTally =
+    "INSERT INTO tallies (quarter, exercise, answers, right) VALUES (?, ?, 1, ?)"
+    " ON CONFLICT (quarter, exercise) DO UPDATE SET answers = answers + 1,"
+    " right = right + excluded.right";
 constexpr const char* kInsertVerdict =
     "INSERT INTO verdicts (at_ms, item, expected, given, right, shown_first, answer_ms,"
     " vowel_length, diagnosis, diagnosis_cells) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
@@ -164,14 +214,6 @@ Attempt FromCode(sqlite3* db, int rc) {
   return {IsDamage(rc) ? Trouble::kDamage : Trouble::kDisk, Message(db, rc), rc};
 }
 
-// Whether `sql` prepares; a failure of the disk (a lock held too long) is no answer.
-std::optional<Attempt> FailsToPrepare(sqlite3* db, const char* sql) {
-  if (Statement(db, sql).ok()) return std::nullopt;
-  const int rc = sqlite3_errcode(db);
-  if (!IsDamage(rc)) return FromCode(db, rc);
-  return Damaged("the file holds no progress of this program");
-}
-
 Attempt Migrate(sqlite3* db) {
   // IMMEDIATE: a second copy starting at the same moment waits here, then finds the
   // migration done.
@@ -200,14 +242,169 @@ Attempt Migrate(sqlite3* db) {
   return {};
 }
 
-// Opens and checks the file, leaving `db` ready to prepare the insert.
+// The schema that migrations 1..version leave, as sqlite_master lists it: built once per
+// version in memory from the migrations themselves, so a store created now and one
+// migrated from version 1 compare alike.
+using SchemaRows = std::vector<std::string>;
+
+SchemaRows SchemaOf(sqlite3* db, int* rc) {
+  SchemaRows rows;
+  Statement select(db, "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name");
+  if (!select.ok()) {
+    *rc = sqlite3_errcode(db);
+    return rows;
+  }
+  while ((*rc = select.Step()) == SQLITE_ROW) {
+    rows.push_back(select.Text(0) + '\x1f' + select.Text(1) + '\x1f' + select.Text(2) + '\x1f' +
+                   select.Text(3));
+  }
+  if (*rc == SQLITE_DONE) *rc = SQLITE_OK;
+  return rows;
+}
+
+const SchemaRows& ReferenceSchema(int version) {
+  static const std::vector<SchemaRows> schemas = [] {
+    std::vector<SchemaRows> all(static_cast<std::size_t>(kSchemaVersion) + 1);
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr);
+    Connection db(raw);
+    for (int v = 1; v <= kSchemaVersion; ++v) {
+      Exec(raw, kMigrations[static_cast<std::size_t>(v - 1)]);
+      int rc = SQLITE_OK;
+      all[static_cast<std::size_t>(v)] = SchemaOf(raw, &rc);
+    }
+    return all;
+  }();
+  return schemas[static_cast<std::size_t>(version)];
+}
+
+// What lies in the folder beside the file, looked at before SQLite opens anything: SQLite
+// would play a journal back into the file, or read a -wal as the file's own.
+struct Companions {
+  bool journal = false;  // a rollback journal SQLite would play back into the file
+  bool wal = false;      // a -wal with something in it
+  bool wal_mode = false; // the file's header says it is written through a -wal
+  bool empty = true;     // the file holds no page yet
+};
+
+bool NotEmpty(const fs::path& path) {
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  return !error && size > 0;
+}
+
+// SQLite's lock bytes: a writer holds the reserved byte while its journal exists.
+constexpr off_t kReservedByte = 0x40000001;
+
+// Whether a rollback journal lies beside the file that SQLite would play back into it
+// (SQLite's "hot journal"): it has a header, the file has pages, and no process is
+// writing it (holds the reserved lock). A copy of the program creating the store writes
+// such a journal for a moment, under that lock.
+bool HotJournal(const fs::path& path, int fd, bool file_empty) {
+  const std::string journal = path.string() + "-journal";
+  if (file_empty || !NotEmpty(journal)) return false;
+  const int jfd = ::open(journal.c_str(), O_RDONLY | O_CLOEXEC);
+  if (jfd < 0) return false;
+  char first = 0;
+  const bool header = ::read(jfd, &first, 1) == 1 && first != 0;
+  ::close(jfd);
+  if (!header) return false;
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = kReservedByte;
+  lock.l_len = 1;
+  if (::fcntl(fd, F_GETLK, &lock) != 0) return false;
+  return lock.l_type == F_UNLCK;
+}
+
+// Reads what it needs without SQLite. (It opens and closes the file: the store's own
+// connections in this process are closed whenever it runs.)
+Companions LookBeside(const fs::path& path) {
+  Companions c;
+  c.wal = NotEmpty(path.string() + "-wal");
+  unsigned char header[100] = {};
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    const ssize_t n = ::read(fd, header, sizeof header);
+    c.empty = n <= 0;
+    // Bytes 18 and 19: the file format's write and read versions, 2 for WAL.
+    c.wal_mode = n == static_cast<ssize_t>(sizeof header) && header[18] == 2 && header[19] == 2;
+    c.journal = HotJournal(path, fd, c.empty);
+    ::close(fd);
+  }
+  return c;
+}
+
+// Why the files beside the store are not its own, if they are not. Our store is always
+// written through a -wal, so a rollback journal beside it belongs to another database (or
+// another program); so does a -wal beside a file that is not in WAL mode.
+std::optional<std::string> ForeignCompanions(const Companions& c) {
+  if (c.journal) return "a rollback journal of another database lies beside it";
+  if (c.wal && !c.wal_mode) return "a -wal of another database lies beside it";
+  return std::nullopt;
+}
+
+// The cheap checks of a start, shared with the checker: the version, and every table,
+// column and index the one that version of the program wrote. `version` and `objects`
+// come from one read.
+std::optional<std::string> SchemaTrouble(sqlite3* db, int version, std::int64_t objects,
+                                         int* rc) {
+  *rc = SQLITE_OK;
+  if (version > kSchemaVersion) {
+    return "schema " + std::to_string(version) + " is newer than this program's";
+  }
+  if (version == 0) {
+    if (objects != 0) return std::string("the file is another program's database");
+    return std::nullopt;
+  }
+  if (version < 0) return std::string("the file holds no progress of this program");
+  const SchemaRows found = SchemaOf(db, rc);
+  if (*rc != SQLITE_OK) return std::nullopt;
+  if (found != ReferenceSchema(version)) {
+    return "its tables are not the ones schema " + std::to_string(version) + " holds";
+  }
+  return std::nullopt;
+}
+
+constexpr std::int64_t kWeekMs = 7LL * 24 * 3600 * 1000;
+
+// Whether this start must check the whole file: once a week, after a failure (the row is
+// gone), and before a migration writes into the file.
+bool WholeCheckDue(sqlite3* db, int version) {
+  if (version < kSchemaVersion) return version > 0;
+  Statement select(db, "SELECT max(whole_ms) FROM checks");
+  if (!select.ok() || select.Step() != SQLITE_ROW || select.IsNull(0)) return true;
+  const std::int64_t at = select.Int(0);
+  const std::int64_t now = NowMs();
+  return at > now || now - at >= kWeekMs;
+}
+
+void NoteWholeCheck(sqlite3* db) {
+  Statement begin(db, "BEGIN IMMEDIATE");
+  if (begin.Step() != SQLITE_DONE) return;
+  Exec(db, "DELETE FROM checks");
+  Statement insert(db, "INSERT INTO checks (whole_ms) VALUES (?)");
+  insert.Bind(1, NowMs());
+  const int rc = insert.Step();
+  Exec(db, rc == SQLITE_DONE ? "COMMIT" : "ROLLBACK");
+}
+
+// Opens and checks the file, leaving `db` ready to prepare the insert. Nothing here writes
+// into a file it may set aside: the companions are looked at before SQLite opens it, the
+// connection never checkpoints on closing until the file has passed, and a migration
+// waits for the whole check.
 Attempt OpenChecked(const fs::path& path, Connection* db) {
+  const Companions beside = LookBeside(path);
+  if (std::optional<std::string> foreign = ForeignCompanions(beside)) return Damaged(*foreign);
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &raw,
                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                            FaultLayerName());
   *db = Connection(raw);
   if (rc != SQLITE_OK) return FromCode(raw, rc);
+  // Before the first read: closing must not fold a -wal into a file that may be set aside.
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   Harden(raw);
   // The version and what the file holds, read at one moment: a copy of the program
   // starting beside this one may be creating the tables right now.
@@ -222,27 +419,19 @@ Attempt OpenChecked(const fs::path& path, Connection* db) {
     version = static_cast<int>(first.Int(0));
     objects = first.Int(1);
   }
-  if (version > kSchemaVersion) {
-    return Damaged("schema " + std::to_string(version) + " is newer than this program's");
+  if (std::optional<std::string> trouble = SchemaTrouble(raw, version, objects, &rc)) {
+    return Damaged(*trouble);
   }
-  if (version == 0 && objects != 0) return Damaged("the file is another program's database");
-  std::string found;
-  rc = QuickCheck(raw, &found);
   if (rc != SQLITE_OK) return FromCode(raw, rc);
-  if (found != "ok") return Damaged("the quick check found: " + found);
-  // A migration writes into the file. Before it, the damage the quick check does not look
-  // for (an index out of step with its table) is looked for too, once, so that a file set
-  // aside is the student's own, unchanged.
-  if (version > 0 && version < kSchemaVersion) {
+  // The whole file is read only when it is due; a migration writes into the file, so the
+  // damage a write would not notice is looked for first, and a file set aside is the
+  // student's own, unchanged.
+  const bool whole = WholeCheckDue(raw, version);
+  if (whole) {
+    std::string found;
     rc = QuickCheck(raw, &found, "PRAGMA integrity_check(1)");
     if (rc != SQLITE_OK) return FromCode(raw, rc);
     if (found != "ok") return Damaged("the integrity check found: " + found);
-  }
-  // Before anything is written: a file of our version must hold our tables.
-  if (version > 0) {
-    for (const char* sql : {kInsertVerdict, kInsertItem}) {
-      if (std::optional<Attempt> failed = FailsToPrepare(raw, sql)) return *failed;
-    }
   }
   {
     Statement mode(raw, "PRAGMA journal_mode = WAL");
@@ -253,7 +442,17 @@ Attempt OpenChecked(const fs::path& path, Connection* db) {
   // In WAL, NORMAL makes every commit a write into the journal before Record returns: a
   // killed process loses nothing, and no commit waits for the disk to sync.
   Exec(raw, "PRAGMA synchronous = NORMAL");
-  return Migrate(raw);
+  // Once a checkpoint has folded the journal in, the next commit starts it again from its
+  // beginning and cuts it back to the limit.
+  const std::string limit = "PRAGMA journal_size_limit = " + std::to_string(kJournalLimitBytes / 2);
+  Exec(raw, limit.c_str());
+  if (version < kSchemaVersion) {
+    Attempt migrated = Migrate(raw);
+    if (migrated.trouble != Trouble::kNone) return migrated;
+  }
+  if (whole || version < kSchemaVersion) NoteWholeCheck(raw);
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  return {};
 }
 
 // progress-broken-YYYYMMDD-HHMMSS.sqlite in local time, with -2, -3 ... before the dot
@@ -277,7 +476,7 @@ bool SetAside(const fs::path& path, fs::path* moved, std::string* why) {
     }
     if (rc == 0) {
       // The journal and its index belong with the file they were written for.
-      for (const char* suffix : {"-wal", "-shm"}) {
+      for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         const fs::path from = path.string() + suffix;
         const fs::path to = target.string() + suffix;
         if (::access(from.c_str(), F_OK) == 0) {
@@ -361,12 +560,19 @@ bool Statement::IsNull(int column) const {
 
 Store::Store(Connection db, fs::path path) : db_(std::move(db)), path_(std::move(path)) {}
 
-std::optional<fs::path> Store::TakeSetAside() { return std::exchange(set_aside_, std::nullopt); }
+std::optional<fs::path> Store::TakeSetAside() {
+  std::lock_guard<std::mutex> lock(db_mutex_);
+  return std::exchange(set_aside_, std::nullopt);
+}
 
 bool Store::Renew() {
-  for (Statement* statement : {&begin_, &commit_, &insert_item_, &select_item_, &insert_}) {
+  // The file goes aside as it is: no checkpoint folds the journal into it on the way.
+  StopCheckpoints();
+  for (Statement* statement : {&begin_, &commit_, &insert_item_, &select_item_, &insert_,
+                               &update_recent_, &update_tally_}) {
     *statement = Statement();
   }
+  if (db_.get() != nullptr) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   db_ = Connection();
   fs::path moved;
   std::string why;
@@ -398,7 +604,11 @@ int Store::JournalGrew(void* store, sqlite3*, const char*, int pages) {
 void Store::StartCheckpoints() {
   sqlite3_wal_autocheckpoint(db_.get(), 0);
   sqlite3_wal_hook(db_.get(), &Store::JournalGrew, this);
-  if (!checkpointer_.joinable()) checkpointer_ = std::thread([this] { Checkpoints(); });
+  if (!checkpointer_.joinable()) {
+    stopping_ = false;
+    checkpoint_due_ = false;
+    checkpointer_ = std::thread([this] { Checkpoints(); });
+  }
 }
 
 void Store::StopCheckpoints() {
@@ -422,7 +632,10 @@ void Store::Checkpoints() {
                     FaultLayerName());
     Connection own(raw);
     if (raw != nullptr) {
-      sqlite3_busy_timeout(raw, kBusyMilliseconds);
+      Harden(raw);
+      // A connection that has read nothing has not looked at the journal's index, and its
+      // checkpoint then copies nothing while saying it succeeded: one read first.
+      Exec(raw, "SELECT count(*) FROM sqlite_master");
       sqlite3_wal_checkpoint_v2(raw, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     }
     lock.lock();
@@ -430,6 +643,16 @@ void Store::Checkpoints() {
 }
 
 Store::~Store() {
+  {
+    // What still waits for a lock gets the busy timeout's time more, then is not kept.
+    std::unique_lock<std::mutex> lock(db_mutex_);
+    written_.wait_for(lock, std::chrono::milliseconds(kBusyMilliseconds),
+                      [this] { return waiting_.empty(); });
+    writer_stop_ = true;
+    waiting_.clear();
+  }
+  writer_wanted_.notify_all();
+  if (writer_.joinable()) writer_.join();
   StopCheckpoints();
   // Folds the journal into the file, so the folder holds one file between runs.
   if (usable_ && db_.get() != nullptr) sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
@@ -437,12 +660,18 @@ Store::~Store() {
 }
 
 bool Store::Prepare() {
+  // An attempt from the window's thread never waits long for another copy's lock: past
+  // this the verdict waits in memory instead.
+  sqlite3_busy_timeout(db_.get(), kAttemptMilliseconds);
   begin_ = Statement(db_.get(), "BEGIN IMMEDIATE");
   commit_ = Statement(db_.get(), "COMMIT");
   insert_item_ = Statement(db_.get(), kInsertItem);
   select_item_ = Statement(db_.get(), kSelectItem);
   insert_ = Statement(db_.get(), kInsertVerdict);
-  return begin_.ok() && commit_.ok() && insert_item_.ok() && select_item_.ok() && insert_.ok();
+  update_recent_ = Statement(db_.get(), kUpdateRecent);
+  update_tally_ = Statement(db_.get(), kUpdateTally);
+  return begin_.ok() && commit_.ok() && insert_item_.ok() && select_item_.ok() && insert_.ok() &&
+         update_recent_.ok() && update_tally_.ok();
 }
 
 int Store::Write(const Verdict& v) {
@@ -461,6 +690,7 @@ int Store::Write(const Verdict& v) {
   };
   int rc = SQLITE_OK;
   std::int64_t item = 0;
+  const std::int64_t at = v.at_ms != 0 ? v.at_ms : NowMs();
   bind_item(insert_item_);
   rc = insert_item_.Step();
   insert_item_.Reset();
@@ -471,7 +701,7 @@ int Store::Write(const Verdict& v) {
     select_item_.Reset();
   }
   if (rc == SQLITE_ROW) {
-    insert_.Bind(1, v.at_ms != 0 ? v.at_ms : NowMs());
+    insert_.Bind(1, at);
     insert_.Bind(2, item);
     insert_.Bind(3, v.expected);
     insert_.Bind(4, v.given);
@@ -486,6 +716,20 @@ int Store::Write(const Verdict& v) {
     }
     rc = insert_.Step();
     insert_.Reset();
+  }
+  if (rc == SQLITE_DONE) {
+    update_recent_.Bind(1, item);
+    update_recent_.Bind(2, std::int64_t{v.right && !v.shown_first});
+    update_recent_.Bind(3, at);
+    rc = update_recent_.Step();
+    update_recent_.Reset();
+  }
+  if (rc == SQLITE_DONE) {
+    update_tally_.Bind(1, at / 900'000 - (at % 900'000 < 0 ? 1 : 0));
+    update_tally_.Bind(2, static_cast<std::int64_t>(v.item.exercise));
+    update_tally_.Bind(3, std::int64_t{v.right});
+    rc = update_tally_.Step();
+    update_tally_.Reset();
   }
   if (in_transaction) return rc;
   if (rc == SQLITE_DONE) {
@@ -540,22 +784,93 @@ std::unique_ptr<Store> Store::Open(const fs::path& folder, OpenReport* report) {
   return nullptr;
 }
 
-bool Store::Record(const Verdict& v) noexcept {
+static bool IsBusy(int rc) { return (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED; }
+
+int Store::WriteOne(const Waiting_& entry) {
+  if (const Verdict* verdict = std::get_if<Verdict>(&entry)) return Write(*verdict);
+  return WriteCard(std::get<CardRow>(entry));
+}
+
+bool Store::Keep(Waiting_ entry) {
   if (!usable_) return false;
-  try {
-    int rc = Write(v);
-    if (rc == SQLITE_DONE) return true;
-    const int primary = rc & 0xFF;
-    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
-      if (!Renew()) {
-        usable_ = false;
-        return false;
-      }
-      rc = Write(v);
-      if (rc == SQLITE_DONE) return true;
+  if (!waiting_.empty()) {
+    // Behind the ones already waiting, so that the store keeps the order they were given.
+    waiting_.push_back(std::move(entry));
+    writer_wanted_.notify_one();
+    return true;
+  }
+  int rc = WriteOne(entry);
+  if (rc == SQLITE_DONE) return true;
+  if (IsBusy(rc)) {
+    waiting_.push_back(std::move(entry));
+    StartWriter();
+    writer_wanted_.notify_one();
+    return true;
+  }
+  const int primary = rc & 0xFF;
+  if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
+    if (!Renew()) {
+      usable_ = false;
+      return false;
     }
-    // Still busy after the timeout: this verdict is lost, the next may not be.
-    if ((rc & 0xFF) != SQLITE_BUSY && (rc & 0xFF) != SQLITE_LOCKED) usable_ = false;
+    rc = WriteOne(entry);
+    if (rc == SQLITE_DONE) return true;
+  }
+  usable_ = false;
+  return false;
+}
+
+void Store::StartWriter() {
+  if (!writer_.joinable()) writer_ = std::thread([this] { Writes(); });
+}
+
+// The waiting entries, oldest first, one attempt at a time: between attempts the window's
+// thread may take the connection, and a new entry joins the queue.
+void Store::Writes() {
+  constexpr auto kRetry = std::chrono::milliseconds(100);
+  std::unique_lock<std::mutex> lock(db_mutex_);
+  for (;;) {
+    writer_wanted_.wait(lock, [this] { return writer_stop_ || !waiting_.empty(); });
+    if (waiting_.empty()) return;
+    if (!usable_) {
+      waiting_.clear();
+      written_.notify_all();
+      continue;
+    }
+    const int rc = WriteOne(waiting_.front());
+    if (rc == SQLITE_DONE) {
+      waiting_.pop_front();
+      if (waiting_.empty()) written_.notify_all();
+      continue;
+    }
+    if (IsBusy(rc)) {
+      if (writer_stop_) return;
+      writer_wanted_.wait_for(lock, kRetry, [this] { return writer_stop_; });
+      continue;
+    }
+    // Damage sets the file aside and the entry is tried again in the new store; anything
+    // else but a lock: this run keeps nothing more.
+    const int primary = rc & 0xFF;
+    if ((primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) && Renew()) continue;
+    usable_ = false;
+  }
+}
+
+std::size_t Store::Waiting() {
+  std::lock_guard<std::mutex> lock(db_mutex_);
+  return waiting_.size();
+}
+
+std::size_t Store::Flush(std::chrono::milliseconds wait) {
+  std::unique_lock<std::mutex> lock(db_mutex_);
+  written_.wait_for(lock, wait, [this] { return waiting_.empty(); });
+  return waiting_.size();
+}
+
+bool Store::Record(const Verdict& v) noexcept {
+  try {
+    std::lock_guard<std::mutex> lock(db_mutex_);
+    return Keep(v);
   } catch (...) {
   }
   return false;
@@ -563,10 +878,19 @@ bool Store::Record(const Verdict& v) noexcept {
 
 std::optional<CardRow> Store::LoadCard(const std::string& list_file, const std::string& word,
                                          const std::string& translation) noexcept {
-  if (!usable_) return std::nullopt;
   try {
+    std::lock_guard<std::mutex> lock(db_mutex_);
+    if (!usable_) return std::nullopt;
+    // A schedule still waiting to be written is the newest.
+    for (auto it = waiting_.rbegin(); it != waiting_.rend(); ++it) {
+      if (const CardRow* card = std::get_if<CardRow>(&*it);
+          card != nullptr && card->list_file == list_file && card->word == word &&
+          card->translation == translation) {
+        return *card;
+      }
+    }
     Statement select(db_.get(),
-                     "SELECT stability, difficulty, due_ms, reviews, lapses, last_review_ms,"
+                     "SELECT stability, difficulty, due_day, reviews, lapses, last_review_ms,"
                      " first_review_ms FROM cards WHERE list_file = ? AND word = ? AND translation = ?");
     select.Bind(1, list_file);
     select.Bind(2, word);
@@ -587,26 +911,28 @@ std::optional<CardRow> Store::LoadCard(const std::string& list_file, const std::
   }
 }
 
+int Store::WriteCard(const CardRow& card) {
+  Statement upsert(db_.get(),
+                   "INSERT OR REPLACE INTO cards (list_file, word, translation, stability,"
+                   " difficulty, due_day, reviews, lapses, last_review_ms, first_review_ms)"
+                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  upsert.Bind(1, card.list_file);
+  upsert.Bind(2, card.word);
+  upsert.Bind(3, card.translation);
+  upsert.Bind(4, card.stability);
+  upsert.Bind(5, card.difficulty);
+  upsert.Bind(6, card.due_day);
+  upsert.Bind(7, std::int64_t{card.reviews});
+  upsert.Bind(8, std::int64_t{card.lapses});
+  upsert.Bind(9, card.last_review_ms);
+  upsert.Bind(10, card.first_review_ms);
+  return upsert.ok() ? upsert.Step() : sqlite3_errcode(db_.get());
+}
+
 bool Store::SaveCard(const CardRow& card) noexcept {
-  if (!usable_) return false;
   try {
-    Statement upsert(db_.get(),
-                     "INSERT OR REPLACE INTO cards (list_file, word, translation, stability,"
-                     " difficulty, due_ms, reviews, lapses, last_review_ms, first_review_ms)"
-                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    upsert.Bind(1, card.list_file);
-    upsert.Bind(2, card.word);
-    upsert.Bind(3, card.translation);
-    upsert.Bind(4, card.stability);
-    upsert.Bind(5, card.difficulty);
-    upsert.Bind(6, card.due_ms);
-    upsert.Bind(7, std::int64_t{card.reviews});
-    upsert.Bind(8, std::int64_t{card.lapses});
-    upsert.Bind(9, card.last_review_ms);
-    upsert.Bind(10, card.first_review_ms);
-    const int rc = upsert.Step();
-    if (rc == SQLITE_DONE) return true;
-    if ((rc & 0xFF) != SQLITE_BUSY) usable_ = false;
+    std::lock_guard<std::mutex> lock(db_mutex_);
+    return Keep(card);
   } catch (...) {
   }
   return false;
@@ -633,44 +959,96 @@ std::string FileUri(const fs::path& path) {
 }  // namespace
 
 // Read-only, and never through the fault layer: the checker changes nothing on disk.
-// Without a journal beside it the file is all there is, and it is read as immutable, so
-// that not even the journal's index is made beside it; with one (a copy of the program
-// is running, or was killed) the journal is read too.
+// Without a -wal beside it the file is all there is, and it is read as immutable, so that
+// not even the journal's index is made beside it. With one (a copy of the program is
+// running, or was killed) the journal is read too: through its index read-only when the
+// index is there, else from a private copy of the two files, since SQLite would make the
+// index beside the file. The files beside it are judged as the program judges them, and
+// the same cheap checks run, with the whole check after them when asked.
 bool OpenStoreForReading(const fs::path& folder, Connection* db, std::string* why,
                          bool check_whole) {
   const fs::path path = folder / kStoreFileName;
-  std::error_code error;
-  const bool journal = fs::exists(fs::symlink_status(path.string() + "-wal", error));
-  const std::string uri = FileUri(path) + (journal ? "?mode=ro" : "?mode=ro&immutable=1");
-  sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(uri.c_str(), &raw,
-                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
-  *db = Connection(raw);
-  if (rc != SQLITE_OK) {
-    *why = Message(raw, rc);
+  const Companions beside = LookBeside(path);
+  if (std::optional<std::string> foreign = ForeignCompanions(beside)) {
+    *why = *foreign;
     return false;
   }
+  std::error_code error;
+  const bool index = fs::exists(fs::symlink_status(path.string() + "-shm", error));
+  std::string uri = FileUri(path) + "?mode=ro&immutable=1";
+  int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+  std::optional<fs::path> copy;
+  if (beside.wal && index) {
+    uri = FileUri(path) + "?mode=ro&readonly_shm=1";
+  } else if (beside.wal) {
+    char pattern[] = "/tmp/verbarium-read-XXXXXX";
+    const char* tmp = std::getenv("TMPDIR");
+    std::string base = (tmp != nullptr && *tmp != '\0' ? std::string(tmp) : "/tmp") +
+                       "/verbarium-read-XXXXXX";
+    std::vector<char> name(base.begin(), base.end());
+    name.push_back('\0');
+    const char* made = ::mkdtemp(name.data());
+    if (made == nullptr) made = ::mkdtemp(pattern);
+    if (made == nullptr) {
+      *why = std::strerror(errno);
+      return false;
+    }
+    copy = fs::path(made);
+    fs::copy_file(path, *copy / kStoreFileName, error);
+    if (!error) fs::copy_file(path.string() + "-wal", (*copy / kStoreFileName).string() + "-wal", error);
+    if (error) {
+      fs::remove_all(*copy, error);
+      *why = "it could not be read: " + error.message();
+      return false;
+    }
+    uri = FileUri(*copy / kStoreFileName);
+    flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+  }
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(uri.c_str(), &raw, flags, nullptr);
+  *db = Connection(raw);
   Harden(raw);
   int version = 0;
-  int check = UserVersion(raw, &version);
+  std::int64_t objects = 0;
+  int check = rc;
+  if (check == SQLITE_OK) {
+    Statement first(raw,
+                    "SELECT (SELECT user_version FROM pragma_user_version),"
+                    " (SELECT count(*) FROM sqlite_master)");
+    check = first.ok() ? first.Step() : sqlite3_errcode(raw);
+    if (check == SQLITE_ROW) {
+      version = static_cast<int>(first.Int(0));
+      objects = first.Int(1);
+      check = SQLITE_OK;
+    }
+  }
+  // The copy's files are open now (the journal with the first read); it is gone with them.
+  if (copy) fs::remove_all(*copy, error);
   if (check != SQLITE_OK) {
     *why = Message(raw, check);
     return false;
   }
-  if (version > kSchemaVersion) {
-    *why = "it comes from a newer version of the program (schema " + std::to_string(version) + ")";
+  if (std::optional<std::string> trouble = SchemaTrouble(raw, version, objects, &check)) {
+    *why = *trouble;
+    return false;
+  }
+  if (check != SQLITE_OK) {
+    *why = Message(raw, check);
     return false;
   }
   if (version == 0) {
-    *why = "it holds no progress store";
-    return false;
+    // An empty file: a new store to the program too. Read from memory, with our tables.
+    sqlite3* empty = nullptr;
+    sqlite3_open_v2(":memory:", &empty, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr);
+    *db = Connection(empty);
+    for (const char* sql : kMigrations) Exec(empty, sql);
+    return true;
   }
   if (!check_whole) return true;
   std::string found;
-  check = QuickCheck(raw, &found);
+  check = QuickCheck(raw, &found, "PRAGMA integrity_check(1)");
   if (check != SQLITE_OK || found != "ok") {
-    *why = check != SQLITE_OK ? Message(raw, check) : "the quick check found: " + found;
+    *why = check != SQLITE_OK ? Message(raw, check) : "the integrity check found: " + found;
     return false;
   }
   return true;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -11,6 +14,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "progress/item.h"
@@ -22,7 +26,9 @@ namespace verbarium::progress {
 
 inline constexpr const char* kStoreFileName = "progress.sqlite";
 // The schema this program writes; stores of earlier versions are migrated on opening.
-inline constexpr int kSchemaVersion = 3;
+inline constexpr int kSchemaVersion = 4;
+// The largest the journal (-wal) grows between two checkpoints, and its length after one.
+inline constexpr std::int64_t kJournalLimitBytes = 8 * 1024 * 1024;
 
 // One verdict as a feedback window shows it.
 struct Verdict {
@@ -46,7 +52,7 @@ struct CardRow {
   std::string translation;
   double stability = 0;
   double difficulty = 0;
-  std::int64_t due_ms = 0;
+  std::int64_t due_day = 0;  // the local day number, as CardSchedule::due
   int reviews = 0;
   int lapses = 0;
   std::int64_t last_review_ms = 0;
@@ -126,19 +132,30 @@ class Store {
   static std::unique_ptr<Store> Open(const std::filesystem::path& folder, OpenReport* report);
   ~Store();
 
-  // Commits one verdict before returning. False when it was not kept; after a write error
-  // (full disk, the folder turned read-only) the store stops being usable for this run.
-  // Damage that only writing finds sets the file aside and starts a new store, which
-  // keeps the verdict; TakeSetAside then gives the new name of the old file, once.
+  // Commits one verdict before returning, and never waits on another copy's lock: while
+  // the file is locked the verdict waits in memory, in order behind any other waiting, and
+  // a thread of the store's own writes them once the lock goes. False when it was not
+  // kept; after a write error (full disk, the folder turned read-only) the store stops
+  // being usable for this run. Damage that only writing finds sets the file aside and
+  // starts a new store, which keeps the verdict; TakeSetAside then gives the new name of
+  // the old file, once.
   bool Record(const Verdict& verdict) noexcept;
   bool usable() const { return usable_; }
   std::optional<std::filesystem::path> TakeSetAside();
+  // Verdicts and card schedules waiting in memory for a lock to go.
+  std::size_t Waiting();
+  // Waits up to `wait` for them to be written; gives how many are still waiting (at the
+  // end of a run: not kept).
+  std::size_t Flush(std::chrono::milliseconds wait);
 
   std::optional<CardRow> LoadCard(const std::string& list_file, const std::string& word,
                                     const std::string& translation) noexcept;
+  // Saved like a verdict: at once, or after the waiting ones once a lock goes.
   bool SaveCard(const CardRow& card) noexcept;
 
+  // The connection, for reading, with the hold that keeps the store's writing thread off it.
   sqlite3* connection() const { return db_.get(); }
+  [[nodiscard]] std::unique_lock<std::mutex> Hold() { return std::unique_lock(db_mutex_); }
 
  private:
   Store(Connection db, std::filesystem::path path);
@@ -154,6 +171,14 @@ class Store {
   // The SQLite result of keeping `verdict`: SQLITE_DONE when it is committed (or written
   // into a transaction the caller holds open).
   int Write(const Verdict& verdict);
+  int WriteCard(const CardRow& card);
+  using Waiting_ = std::variant<Verdict, CardRow>;
+  int WriteOne(const Waiting_& entry);
+  // The SQLite result of trying `entry` now (with db_mutex_ held), setting the store aside
+  // or unusable as its result says; true when it is written, or waits for a lock.
+  bool Keep(Waiting_ entry);
+  void StartWriter();
+  void Writes();
 
   Connection db_;
   Statement begin_;
@@ -161,14 +186,23 @@ class Store {
   Statement insert_item_;
   Statement select_item_;
   Statement insert_;
+  Statement update_recent_;
+  Statement update_tally_;
   std::filesystem::path path_;
   std::optional<std::filesystem::path> set_aside_;
-  bool usable_ = true;
+  std::atomic<bool> usable_{true};  // also set by the writing thread
   std::thread checkpointer_;
   std::mutex checkpoint_mutex_;
   std::condition_variable checkpoint_wanted_;
   bool checkpoint_due_ = false;
   bool stopping_ = false;
+  // Held by every use of db_; the writing thread holds it for one attempt at a time.
+  std::mutex db_mutex_;
+  std::deque<Waiting_> waiting_;
+  std::thread writer_;
+  std::condition_variable writer_wanted_;
+  std::condition_variable written_;
+  bool writer_stop_ = false;
 };
 
 // What the checker reads, without changing anything on disk.

@@ -98,8 +98,11 @@ void WeakPassQueue::Answer(bool right) {
   if (queue_.empty()) return;
   const std::size_t form = queue_.front();
   queue_.erase(queue_.begin());
-  if (!right && queue_.size() >= kOthersBetween) {
-    queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(kOthersBetween), form);
+  // A wrong form comes back after three others, or after as many as are left; the last
+  // one left is asked again at once. The pass ends only when every form was last right.
+  if (!right) {
+    const std::size_t after = std::min(queue_.size(), kOthersBetween);
+    queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(after), form);
   }
 }
 

@@ -63,9 +63,10 @@ std::vector<std::size_t> DrawWeakForms(std::span<const CellHistory> cells, const
                                        UtcSeconds now, base::Random& random,
                                        std::size_t pass_size = kWeakPassSize);
 
-// The order of one pass: each form once, and a form answered wrong again later, after at
-// least three other forms, until it is answered right or the pass ends. A wrong form with
-// fewer than three others left to ask cannot come back and leaves the pass.
+// The order of one pass: each form once, and a form answered wrong again later, after
+// three other forms (or as many as are left), until it is answered right. At the end of a
+// pass a wrong form is asked again at once; the pass is over only when every form in it was
+// last answered right (a right answer after "?" showed it counts: the student has seen it).
 class WeakPassQueue {
  public:
   static constexpr std::size_t kOthersBetween = 3;

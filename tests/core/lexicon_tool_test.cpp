@@ -3,12 +3,15 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <string_view>
 #include <map>
 #include <vector>
 #include <cstdio>
 #include <string>
 
 #include "progress/store.h"
+#include "store_fixtures.h"
 #include "temp_folder.h"
 #include "tool_run.h"
 
@@ -391,28 +394,93 @@ TEST(LexiconTool, ProgressSummarizesAndExportsTheStore) {
   EXPECT_FALSE(std::filesystem::exists(folder / "progress.sqlite-shm"));
 }
 
-TEST(LexiconTool, ProgressSaysWhyAStoreCannotBeReadAndLeavesItAlone) {
+TEST(LexiconTool, ProgressSaysWhyAStoreCannotBeReadAndReadsAnEmptyOne) {
   struct Case {
     std::string bytes;
-    const char* why;
+    int status;
+    std::string check, summary, csv;
   } cases[] = {
-      {"puella,girl\r\n", "cannot be read: file is not a database"},
-      {"", "cannot be read: it holds no progress store"},
+      {"puella,girl\r\n", 1, "cannot be read: file is not a database",
+       "cannot be read: file is not a database",
+       "verbarium-lexicon: progress.sqlite cannot be read: file is not a database\n"},
+      // A 0-byte file is a new store to the program, and an empty one to the checker.
+      {"", 0, "progress.sqlite: opens: no verdicts yet\n", "all: 0 verdicts, 0.0% right\n",
+       "id,time_utc,exercise,paradigm,word,cell,detail,expected,given,right,shown_first,"
+       "seconds,vowel_length,diagnosis,diagnosis_cells\r\n"},
   };
   for (const Case& c : cases) {
     TempFolder folder;
     folder.Write("progress.sqlite", c.bytes);
+    const ToolRun check = RunTool("check " + Quoted(folder.path()));
+    EXPECT_NE(check.out.find(c.check), std::string::npos) << check.out;
+    const ToolRun summary = RunTool("progress " + Quoted(folder.path()));
+    EXPECT_EQ(summary.status, c.status);
+    EXPECT_NE(summary.out.find(c.summary), std::string::npos) << summary.out;
+    const ToolRun csv = RunTool("progress --csv " + Quoted(folder.path()));
+    EXPECT_EQ(csv.status, c.status);
+    EXPECT_EQ(csv.out, c.csv);
+    EXPECT_EQ(testing::FolderBytes(folder.path()),
+              (std::map<std::string, std::string>{{"progress.sqlite", c.bytes}}));
+  }
+}
+
+// The checker opens nothing for writing: whatever lies beside the store, its three commands
+// leave the folder byte for byte as they found it.
+TEST(LexiconTool, TheCheckerLeavesTheFolderByteForByte) {
+  const std::string noise = testing::RandomBytes(5000, 35);
+  struct Case {
+    const char* name;
+    std::function<void(const TempFolder&)> make;
+    bool readable;
+  };
+  const auto store_with_journal = [](const TempFolder& folder, bool keep_index) {
+    WriteFixtureStore(folder.path());
+    ASSERT_TRUE(testing::RunLeavingJournal(
+        folder / "progress.sqlite",
+        "INSERT INTO verdicts SELECT id + 3, at_ms, item, expected, given, right, shown_first,"
+        " answer_ms, vowel_length, diagnosis, diagnosis_cells FROM verdicts"));
+    if (!keep_index) std::filesystem::remove(folder / "progress.sqlite-shm");
+  };
+  const std::vector<Case> cases = {
+      {"an empty store and noise as its -wal",
+       [&](const TempFolder& f) {
+         f.Write("progress.sqlite", "");
+         f.Write("progress.sqlite-wal", noise);
+       },
+       false},
+      {"a 1-byte store and noise as its -wal",
+       [&](const TempFolder& f) {
+         f.Write("progress.sqlite", "x");
+         f.Write("progress.sqlite-wal", noise);
+       },
+       false},
+      {"a store killed with its -wal and index",
+       [&](const TempFolder& f) { store_with_journal(f, true); }, true},
+      {"a store killed with its -wal, the index gone",
+       [&](const TempFolder& f) { store_with_journal(f, false); }, true},
+      {"a store and another database's hot journal",
+       [&](const TempFolder& f) {
+         WriteFixtureStore(f.path());
+         f.Write("progress.sqlite-journal", testing::OtherDatabaseHotJournal());
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    c.make(folder);
+    const auto before = testing::FolderBytes(folder.path());
     for (const char* command : {"check ", "progress ", "progress --csv "}) {
       const ToolRun run = RunTool(command + Quoted(folder.path()));
-      EXPECT_EQ(run.status, 1) << command;
-      EXPECT_NE(run.out.find(c.why), std::string::npos) << run.out;
+      if (std::string_view(command) != "check ") {
+        EXPECT_EQ(run.status, c.readable ? 0 : 1) << command << run.out;
+      }
     }
-    EXPECT_EQ(folder.Read("progress.sqlite"), c.bytes);
-    std::size_t files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-      ++files;
+    EXPECT_TRUE(testing::FolderBytes(folder.path()) == before);
+    if (c.readable) {
+      EXPECT_NE(RunTool("progress " + Quoted(folder.path())).out.find("all: 6 verdicts"),
+                std::string::npos);
     }
-    EXPECT_EQ(files, 1u);
   }
 }
 

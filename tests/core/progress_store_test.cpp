@@ -6,7 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <thread>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -14,6 +20,7 @@
 #include "progress/item.h"
 #include "progress/progress_texts.h"
 #include "progress/store.h"
+#include "store_fixtures.h"
 #include "temp_folder.h"
 
 namespace verbarium {
@@ -189,6 +196,123 @@ TEST(ProgressStore, SetsAsideAFileItCannotUseAndStartsANewStore) {
   }
 }
 
+// A student's store of three verdicts, closed as a clean exit closes it.
+void ThreeVerdicts(const fs::path& folder) {
+  std::unique_ptr<Store> store = Store::Open(folder, nullptr);
+  ASSERT_TRUE(store);
+  for (const char* given : {"puella", "puellae", "puella:s"}) {
+    ASSERT_TRUE(store->Record(SomeVerdict(given)));
+  }
+}
+
+std::string WeekAgo() { return std::to_string(progress::NowMs() - 8LL * 24 * 3600 * 1000); }
+
+// What lies in the folder is set aside as it lay: the store with its -wal and -journal,
+// byte for byte (the -shm, SQLite's index of the -wal, goes with them). And the checker,
+// run before, refuses what the program sets aside.
+TEST(ProgressStore, SetsAsideTheStudentsFilesUntouched) {
+  const std::vector<std::pair<const char*, std::function<void(const TempFolder&)>>> cases = {
+      {"another database's -wal beside the store",
+       [](const TempFolder& f) { f.Write("progress.sqlite-wal", testing::OtherDatabaseWal()); }},
+      {"another database's hot journal beside the store",
+       [](const TempFolder& f) {
+         f.Write("progress.sqlite-journal", testing::OtherDatabaseHotJournal());
+       }},
+      {"a damaged page and the store's own -wal, a week after the last whole check",
+       [](const TempFolder& f) {
+         const fs::path path = f / progress::kStoreFileName;
+         int items_page = 0;
+         {
+           sqlite3* db = nullptr;
+           sqlite3_open(path.c_str(), &db);
+           sqlite3_stmt* select = nullptr;
+           sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = 'items'", -1,
+                              &select, nullptr);
+           if (sqlite3_step(select) == SQLITE_ROW) items_page = sqlite3_column_int(select, 0);
+           sqlite3_finalize(select);
+           sqlite3_close(db);
+         }
+         ASSERT_GT(items_page, 1);
+         ASSERT_TRUE(testing::RunLeavingJournal(
+             path, "UPDATE checks SET whole_ms = " + WeekAgo() +
+                       "; INSERT INTO verdicts SELECT id + 3, at_ms, item, expected, given, right,"
+                       " shown_first, answer_ms, vowel_length, diagnosis, diagnosis_cells FROM"
+                       " verdicts;"));
+         std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+         file.seekp(static_cast<std::streamoff>(items_page - 1) * 4096);
+         file << std::string(64, '\x5A');
+       }},
+      // Schemas this version did not write: each would fail later, or read back wrong.
+      {"cards without a column",
+       [](const TempFolder& f) { Sql(f / progress::kStoreFileName, "ALTER TABLE cards DROP COLUMN lapses;"); }},
+      {"items whose id is no key",
+       [](const TempFolder& f) {
+         Sql(f / progress::kStoreFileName,
+             "CREATE TABLE items2 (id INTEGER, exercise INTEGER NOT NULL, paradigm TEXT NOT NULL,"
+             " word TEXT NOT NULL, cell TEXT NOT NULL, detail TEXT NOT NULL,"
+             " UNIQUE (exercise, paradigm, cell, word, detail));"
+             "INSERT INTO items2 SELECT * FROM items; DROP TABLE items;"
+             "ALTER TABLE items2 RENAME TO items;");
+       }},
+      {"verdicts.id renamed",
+       [](const TempFolder& f) {
+         Sql(f / progress::kStoreFileName, "ALTER TABLE verdicts RENAME COLUMN id TO number;");
+       }},
+      {"an index lacking rows, a week after the last whole check",
+       [](const TempFolder& f) {
+         Sql(f / progress::kStoreFileName,
+             "DROP INDEX verdicts_by_item;"
+             "CREATE INDEX verdicts_by_item ON verdicts(item) WHERE id < 2;"
+             "PRAGMA writable_schema = ON;"
+             "UPDATE sqlite_master SET sql = 'CREATE INDEX verdicts_by_item ON verdicts(item)'"
+             " WHERE name = 'verdicts_by_item';"
+             "PRAGMA writable_schema = OFF; UPDATE checks SET whole_ms = " + WeekAgo() + ";");
+       }},
+  };
+  for (const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    TempFolder folder;
+    ThreeVerdicts(folder.path());
+    make(folder);
+    std::map<std::string, std::string> before = testing::FolderBytes(folder.path());
+    before.erase("progress.sqlite-shm");
+    const progress::StoreSummary checked = progress::InspectStore(folder.path());
+    EXPECT_FALSE(checked.readable) << "the checker read it";
+
+    OpenReport report;
+    std::unique_ptr<Store> store = Store::Open(folder.path(), &report);
+    ASSERT_TRUE(store) << report.why;
+    EXPECT_EQ(report.outcome, OpenOutcome::kSetAside) << report.why;
+    const std::string aside = report.set_aside.filename().string();
+    const std::map<std::string, std::string> after = testing::FolderBytes(folder.path());
+    for (const auto& [file, bytes] : before) {
+      const std::string moved = aside + file.substr(std::string("progress.sqlite").size());
+      ASSERT_TRUE(after.contains(moved)) << moved;
+      EXPECT_TRUE(after.at(moved) == bytes) << moved << " was changed";
+    }
+    EXPECT_TRUE(store->Record(SomeVerdict("puellae")));
+  }
+}
+
+// A sound store, also with its -wal after a kill and its whole check a week old, opens
+// in place and the checker reads it.
+TEST(ProgressStore, OpensASoundStoreInPlace) {
+  for (bool journal : {false, true}) {
+    SCOPED_TRACE(journal);
+    TempFolder folder;
+    ThreeVerdicts(folder.path());
+    if (journal) {
+      ASSERT_TRUE(testing::RunLeavingJournal(folder / progress::kStoreFileName,
+                                             "UPDATE checks SET whole_ms = " + WeekAgo()));
+    }
+    EXPECT_TRUE(progress::InspectStore(folder.path()).readable);
+    OpenReport report;
+    ASSERT_TRUE(Store::Open(folder.path(), &report));
+    EXPECT_EQ(report.outcome, OpenOutcome::kOpened) << report.why;
+    EXPECT_EQ(ReadAll(folder.path()).size(), 3u);
+  }
+}
+
 TEST(ProgressStore, NeverOverwritesAFileSetAsideBefore) {
   TempFolder folder;
   const fs::path path = folder / progress::kStoreFileName;
@@ -300,7 +424,7 @@ TEST(ProgressStore, KeepsACardsScheduleByListWordAndTranslation) {
   std::unique_ptr<Store> store = Store::Open(folder.path(), nullptr);
   ASSERT_TRUE(store);
   EXPECT_FALSE(store->LoadCard("ll-vcab.lst", "amicus", "friend"));
-  progress::CardRow card{"ll-vcab.lst", "amicus", "friend", 3.17, 5.28, 1'800'000'000'000, 2, 1,
+  progress::CardRow card{"ll-vcab.lst", "amicus", "friend", 3.17, 5.28, 20833, 2, 1,
                            1'700'000'000'000};
   ASSERT_TRUE(store->SaveCard(card));
   card.reviews = 3;
@@ -310,7 +434,8 @@ TEST(ProgressStore, KeepsACardsScheduleByListWordAndTranslation) {
 }
 
 // Starts the writer; its stdout is read through `out`.
-pid_t StartWriter(const fs::path& folder, int count, const char* tag, bool wait, int* out) {
+pid_t StartWriter(const fs::path& folder, int count, const char* tag, bool wait, int* out,
+                  int pace_ms = 0) {
   int pipe_ends[2];
   if (pipe(pipe_ends) != 0) return -1;
   const pid_t pid = fork();
@@ -319,13 +444,9 @@ pid_t StartWriter(const fs::path& folder, int count, const char* tag, bool wait,
     close(pipe_ends[0]);
     close(pipe_ends[1]);
     const std::string n = std::to_string(count);
-    if (wait) {
-      execl(VERBARIUM_PROGRESS_WRITER, "progress_writer", folder.c_str(), n.c_str(), tag,
-            "--wait", static_cast<char*>(nullptr));
-    } else {
-      execl(VERBARIUM_PROGRESS_WRITER, "progress_writer", folder.c_str(), n.c_str(), tag,
-            static_cast<char*>(nullptr));
-    }
+    const std::string pace = std::to_string(pace_ms);
+    execl(VERBARIUM_PROGRESS_WRITER, "progress_writer", folder.c_str(), n.c_str(), tag,
+          wait ? "--wait" : "--", "--pace", pace.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(pipe_ends[1]);
@@ -367,6 +488,76 @@ TEST(ProgressProcesses, AProcessKilledAfterItsVerdictsLosesNoneOfThem) {
     EXPECT_EQ(report.outcome, OpenOutcome::kOpened);
     EXPECT_EQ(progress::InspectStore(folder.path()).rows, count);
   }
+}
+
+// A long run ended by a kill: the journal was folded into the file on the way (the
+// checkpoint thread works), so the -wal never grew past its limit.
+TEST(ProgressProcesses, TheJournalStaysUnderItsLimitWithoutACleanExit) {
+  TempFolder folder;
+  // Faster than any student, a verdict every 3 ms (a checkpoint syncs the disk, which a
+  // loaded machine makes slow): each leaves about five pages in the journal, so without
+  // checkpoints it would pass the limit twice over.
+  constexpr int kVerdicts = 800;
+  int out = -1;
+  const pid_t pid = StartWriter(folder.path(), kVerdicts, "puella", true, &out, 3);
+  ASSERT_GT(pid, 0);
+  EXPECT_TRUE(AwaitLine(out, kVerdicts));
+  // The last checkpoint asked for may still be running; a drill's next answer is seconds away.
+  usleep(300'000);
+  kill(pid, SIGKILL);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(out);
+  const fs::path store = folder / progress::kStoreFileName;
+  const auto wal = fs::file_size(store.string() + "-wal");
+  EXPECT_LE(wal, progress::kJournalLimitBytes);
+  // The pages are in the file itself, which without checkpoints stays 4,096 bytes.
+  EXPECT_GT(fs::file_size(store), 50'000u);
+  EXPECT_EQ(progress::InspectStore(folder.path()).rows, kVerdicts);
+}
+
+// Another program holds the store locked (BEGIN EXCLUSIVE) while the student answers: each
+// verdict returns at once, waits in memory, and all are kept in order once the lock goes.
+// A schedule saved meanwhile is read back as saved; a start meanwhile opens the store.
+// (The lock is another connection's in this process: SQLite locks between connections
+// as between processes, and the test needs no second program.)
+TEST(ProgressProcesses, AVerdictNeverWaitsForALockAndIsKeptOnceItGoes) {
+  TempFolder folder;
+  const fs::path path = folder / progress::kStoreFileName;
+  std::unique_ptr<Store> store = Store::Open(folder.path(), nullptr);
+  ASSERT_TRUE(store);
+  sqlite3* locker = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &locker), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(locker, "BEGIN EXCLUSIVE; INSERT INTO checks VALUES (1);", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  const progress::CardRow card{"l.lst", "amicus", "friend", 3.1, 5.2, 20833, 1, 0, 1, 1};
+  for (const char* given : {"first", "second", "third"}) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(store->Record(SomeVerdict(given)));
+    // Shown at once: far from the seconds a lock may be held.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << given;
+  }
+  EXPECT_TRUE(store->SaveCard(card));
+  EXPECT_EQ(store->Waiting(), 4u);
+  EXPECT_EQ(store->LoadCard("l.lst", "amicus", "friend"), card);
+  {
+    OpenReport locked;
+    EXPECT_TRUE(Store::Open(folder.path(), &locked)) << locked.why;
+    EXPECT_EQ(locked.outcome, OpenOutcome::kOpened) << locked.why;
+  }
+  // Still locked after the store's own retries: nothing was lost meanwhile.
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  EXPECT_EQ(store->Waiting(), 4u);
+  ASSERT_EQ(sqlite3_exec(locker, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(locker);
+  EXPECT_EQ(store->Flush(std::chrono::seconds(10)), 0u);
+  EXPECT_TRUE(store->usable());
+  store.reset();
+  std::vector<std::string> kept;
+  for (const auto& row : ReadAll(folder.path())) kept.push_back(row.verdict.given);
+  EXPECT_EQ(kept, (std::vector<std::string>{"first", "second", "third"}));
+  EXPECT_EQ(Store::Open(folder.path(), nullptr)->LoadCard("l.lst", "amicus", "friend"), card);
 }
 
 TEST(ProgressProcesses, TwoCopiesOnOneFolderBothRecordEveryVerdict) {

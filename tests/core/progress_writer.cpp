@@ -1,7 +1,8 @@
 // A copy of the program as far as the store sees it: opens the store of a folder, gives
 // verdicts and says "n" on stdout once verdict n is committed, as the feedback window
-// shows it. Usage: progress_writer DIR COUNT TAG [--wait]. With --wait it then sleeps
-// until killed. Exit status 1 when a verdict was not kept.
+// shows it. Usage: progress_writer DIR COUNT TAG [--wait] [--pace MS]. With --wait it
+// then sleeps until killed; --pace waits MS milliseconds between verdicts, as a student
+// does. Exit status 1 when a verdict was not kept.
 #include <unistd.h>
 
 #include <cstdio>
@@ -20,6 +21,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   const int count = std::atoi(argv[2]);
+  bool wait = false;
+  int pace_ms = 0;
+  for (int i = 4; i < argc; ++i) {
+    if (std::string(argv[i]) == "--wait") wait = true;
+    if (std::string(argv[i]) == "--pace" && i + 1 < argc) pace_ms = std::atoi(argv[++i]);
+  }
   for (int n = 1; n <= count; ++n) {
     Verdict verdict;
     verdict.item = NounItem(1, argv[3], n % 10);
@@ -28,8 +35,9 @@ int main(int argc, char** argv) {
     if (!store->Record(verdict)) return 1;
     std::printf("%d\n", n);
     std::fflush(stdout);
+    if (pace_ms > 0) usleep(static_cast<useconds_t>(pace_ms) * 1000);
   }
-  if (argc > 4) {
+  if (wait) {
     for (;;) pause();
   }
   return 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <set>
 #include <string>
@@ -143,9 +144,17 @@ TEST(WeakPassQueueTest, AWrongFormComesBackAfterThreeOthers) {
       // Wrong again: back after three more, until right.
       {8, "WRRRWRRRR", {0, 1, 2, 3, 0, 4, 5, 6, 0}, false},
       {6, "WWRRRRRR", {0, 1, 2, 3, 0, 1, 4, 5}, true},
-      // Fewer than three others left: the wrong form cannot come back.
-      {5, "RRWRR", {0, 1, 2, 3, 4}, true},
-      {3, "WRR", {0, 1, 2}, true},
+      // Fewer than three others left: back after as many as remain.
+      {5, "RRWRRR", {0, 1, 2, 3, 4, 2}, true},
+      {3, "WRRR", {0, 1, 2, 0}, true},
+      {3, "RWRR", {0, 1, 2, 1}, true},
+      // The last form left, wrong: asked again at once until right.
+      {3, "RRWWWR", {0, 1, 2, 2, 2, 2}, true},
+      {1, "WWR", {0, 0, 0}, true},
+      {2, "WWRR", {0, 1, 0, 1}, true},
+      // Twenty forms, only the 18th wrong: back after the last two.
+      {20, "RRRRRRRRRRRRRRRRRWRRR",
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 17}, true},
       {0, "", {}, true},
   };
   for (const Case& c : cases) {
@@ -161,15 +170,27 @@ TEST(WeakPassQueueTest, AWrongFormComesBackAfterThreeOthers) {
   }
 }
 
-// However often forms are missed, two asks of one form have three others between them.
-TEST(WeakPassQueueTest, NoFormReturnsSooner) {
+// However often forms are missed, two asks of one form have three others between them
+// while more than three forms are left; and the pass ends with every form last right.
+TEST(WeakPassQueueTest, NoFormReturnsSoonerAndNoneIsLeftWrong) {
   WeakPassQueue queue(7);
   std::vector<std::size_t> asked;
-  for (int i = 0; i < 60 && queue.Current(); ++i) {
-    asked.push_back(*queue.Current());
-    queue.Answer(i % 5 == 4);
+  std::vector<std::size_t> left;  // forms still in the pass before each ask
+  std::vector<bool> last_right(7, false);
+  std::vector<std::size_t> still = {0, 1, 2, 3, 4, 5, 6};
+  for (int i = 0; i < 200 && queue.Current(); ++i) {
+    const std::size_t form = *queue.Current();
+    asked.push_back(form);
+    left.push_back(still.size());
+    const bool right = i % 5 == 4;
+    last_right[form] = right;
+    if (right) still.erase(std::find(still.begin(), still.end(), form));
+    queue.Answer(right);
   }
+  EXPECT_TRUE(queue.Done());
+  EXPECT_EQ(last_right, std::vector<bool>(7, true));
   for (std::size_t i = 0; i < asked.size(); ++i) {
+    if (left[i] <= WeakPassQueue::kOthersBetween) continue;
     for (std::size_t j = i + 1; j < asked.size() && j <= i + 3; ++j) {
       EXPECT_NE(asked[i], asked[j]) << "asks " << i << " and " << j;
     }

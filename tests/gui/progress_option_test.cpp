@@ -1,10 +1,16 @@
 // Keep My Progress in the main window: the check item, the store opening after the first
 // paint, and the one sentence the student is told when the store cannot be used.
 #include <QAction>
+#include <QAccessible>
+#include <QElapsedTimer>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
+
+#include <sqlite3.h>
 
 #include "app/main_menu.h"
 #include "base/app_state.h"
@@ -121,6 +127,78 @@ class ProgressOptionTest : public QObject {
     QCoreApplication::processEvents();
     QCOMPARE(Notices().size(), 1);
     CloseNotices();
+  }
+
+  // A disk that fills mid-drill: the notice shows, and the answer box keeps the focus, so
+  // the next typed answer goes where the student is typing. A screen reader hears it as a
+  // notification.
+  void theNoticeMidDrillLeavesTheFocusInTheAnswerBox() {
+    ShellFolder folder;
+    // The tests' disk, through which the store then opens.
+    progress::SetStoreFaultsForTesting({});
+    Program program(folder);
+    program.menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.menu));
+    QTRY_VERIFY(folder.Exists("progress.sqlite"));
+    QVERIFY(program.session.Record(AVerdict()));
+    QWidget drill;
+    auto* box = new QLineEdit(&drill);
+    drill.show();
+    drill.activateWindow();
+    box->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(&drill));
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+
+    progress::SetStoreFaultsForTesting({false, 0});
+    QVERIFY(!program.session.Record(AVerdict()));
+    progress::SetStoreFaultsForTesting({});
+    QTRY_COMPARE(Notices().size(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeWindow(), &drill);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, "puellae");
+    QCOMPARE(box->text(), QString("puellae"));
+    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(Notices().first());
+    QVERIFY(notice != nullptr);
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QVERIFY(notice->text(QAccessible::Name).contains("progress"));
+    CloseNotices();
+  }
+
+  // Another program holds the store locked as the program starts and the student answers:
+  // no verdict waits for it, and every one is kept once the lock goes. (The lock is another
+  // connection's in this process: SQLite locks between connections as between processes.)
+  void aLockedStoreHoldsUpNoVerdict() {
+    ShellFolder folder;
+    {
+      std::unique_ptr<progress::Store> store = progress::Store::Open(folder.path(), nullptr);
+      QVERIFY(store);
+    }
+    sqlite3* locker = nullptr;
+    QCOMPARE(sqlite3_open((folder.path() / "progress.sqlite").c_str(), &locker), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(locker, "BEGIN EXCLUSIVE; INSERT INTO checks VALUES (1);", nullptr,
+                          nullptr, nullptr),
+             SQLITE_OK);
+    QTimer::singleShot(3000, [locker] {
+      sqlite3_exec(locker, "COMMIT", nullptr, nullptr, nullptr);
+      sqlite3_close(locker);
+    });
+    Program program(folder);
+    program.menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.menu));
+    // Opened after the first paint, lock or no lock: a start only reads.
+    QTRY_VERIFY(program.session.progress_store() != nullptr);
+    for (int i = 0; i < 3; ++i) {
+      QElapsedTimer shown;
+      shown.start();
+      QVERIFY(program.session.Record(AVerdict()));
+      QVERIFY2(shown.elapsed() < 500, qPrintable(QString::number(shown.elapsed())));
+      QTest::qWait(100);
+    }
+    QCOMPARE(Rows(folder), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(folder), 3, 10000);
+    QCOMPARE(program.session.FinishRecording(), std::size_t{0});
+    QVERIFY(Notices().isEmpty());
   }
 
   void theCheckItemIsCaptionedInEveryLanguage() {

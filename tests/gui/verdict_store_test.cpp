@@ -310,6 +310,9 @@ class VerdictStoreTest : public QObject {
     auto* ok = probatio.findChild<QPushButton*>("QuizOK");
     probatio.findChild<QRadioButton*>("QuizSecond")->setChecked(true);
     conj.setCurrentIndex(1);  // Ferre
+    // "?" marks the one verdict after it: the wrong one, not the right one that follows.
+    QTest::mouseClick(probatio.findChild<QLabel*>("QuizQuestion"), Qt::LeftButton);
+    QTest::qWait(100);  // the press is queued; the answer shows for the delay (none here)
     ok->click();
     QVERIFY(Settled(world));
     tense.setCurrentIndex(1);  // Imperative
@@ -320,13 +323,13 @@ class VerdictStoreTest : public QObject {
     const std::string imperative = "2nd Person Sing., Imperative, Ferre";
     Compare(world.state.folder,
             {{{Kind::kVerbQuiz, "8", "fer", "t11.2sg", "8 t01.2sg"}, imperative,
-              "2nd Person Sing., Present Indicative, Ferre", false, false, true},
+              "2nd Person Sing., Present Indicative, Ferre", false, true, true},
              {{Kind::kVerbQuiz, "8", "fer", "t11.2sg", "8 t11.2sg"}, imperative, imperative, true,
               false, true}});
   }
 
-  // The shown form, the drawn class and slot, the declension and the cases chosen; the
-  // quiz marks vowel length whatever the setting.
+  // The shown form, the drawn class and slot, the declension and the cases chosen; vowel
+  // length as the setting shows it (off here: the stems unmarked).
   void nounQuizVerdictsAreKept() {
     NounQuizWorld world;
     world.services.OpenProgress();
@@ -346,11 +349,11 @@ class VerdictStoreTest : public QObject {
     const std::string identification = "First Declension:singular Genitive Dative Plural Nominative";
     Compare(world.state.folder,
             {{{Kind::kNounQuiz, "1", "puellae", "gen.sg", "First Declension: gen.sg"},
-              identification, "First Declension:singular Genitive", false, false, true},
+              identification, "First Declension:singular Genitive", false, false, false},
              {{Kind::kNounQuiz, "1", "puellae", "gen.sg",
                "First Declension: gen.sg dat.sg nom.pl"},
               identification, "First Declension:singular Genitive Dative Plural Nominative", true,
-              false, true}});
+              false, false}});
   }
 
   // The list file's name, the word, the translation and the side asked; "?" before the

@@ -189,14 +189,15 @@ void NounQuiz::Judge() {
   GiveVerdict(verdict);
 }
 
-// The forms are always shown with their vowel length.
+// The form is shown as the setting marks vowel length (the stems unmarked when it is off),
+// so the setting says.
 std::optional<AnswerWindow::AnswerRecord> NounQuiz::JudgedAnswer() const {
   const std::string chosen =
       NounQuizDeclensionText(static_cast<NounQuizDeclension>(decl_list_->currentIndex()));
   const NounQuizSlotFlags ticked = Ticked();
   return AnswerRecord{
       progress::NounQuizItem(drill_.form(), drill_.noun_class(), drill_.slot(), chosen, ticked),
-      drill_.identification(), chosen + ":" + NounQuizCaseText(ticked), true};
+      drill_.identification(), chosen + ":" + NounQuizCaseText(ticked), std::nullopt};
 }
 
 bool NounQuiz::PauseFor(std::uint64_t item) {
