@@ -20,7 +20,9 @@ ORCA_WAIT = 10.0
 def spoken(log):
     try:
         with open(log, errors="replace") as f:
-            return re.findall(r"SPEECH OUTPUT: '(.*?)'", f.read())
+            # An utterance may span lines (a label of several); it ends at Orca's voice.
+            return [re.sub(r"\n\s*", " ", line) for line in re.findall(
+                r"SPEECH OUTPUT: '(.*?)' ?(?:\{|\n|$)", f.read(), re.S)]
     except FileNotFoundError:  # Orca has not opened it yet
         return []
 
