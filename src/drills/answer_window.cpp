@@ -160,6 +160,14 @@ void AnswerWindow::ShowDiagnosis(Verdict verdict) {
   diagnosis_line_->repaint();
 }
 
+void AnswerWindow::ClearDiagnosisLine() {
+  last_diagnoses_.clear();
+  diagnoses_set_ = false;
+  if (diagnosis_line_ == nullptr) return;
+  diagnosis_line_->clear();
+  diagnosis_line_->setToolTip({});
+}
+
 QString AnswerWindow::WrongNote() const {
   if (last_diagnoses_.empty()) return {};
   return ui::ToQt(DiagnosisLine(last_diagnoses_, base::LanguageOf(session_.state().settings)));
