@@ -150,7 +150,10 @@ void AnswerWindow::ShowDiagnosis(Verdict verdict) {
   // One line: a long diagnosis is set smaller rather than cut.
   QFont font = diagnosis_line_->parentWidget()->font();
   const int width = diagnosis_line_->width();
-  for (int size = kDiagnosisPointSize; size >= kSmallestDiagnosisPointSize; --size) {
+  font.setPointSize(kDiagnosisPointSize);
+  // A line that wraps has the rows for it; one that does not is set smaller.
+  for (int size = kDiagnosisPointSize;
+       !diagnosis_line_->wordWrap() && size >= kSmallestDiagnosisPointSize; --size) {
     font.setPointSize(size);
     if (QFontMetrics(font).horizontalAdvance(line) <= width) break;
   }
@@ -185,6 +188,10 @@ void AnswerWindow::CaptionsSet() {
   const ui::CaptionColumn column = accessible_column();
   ui::SetAccessibleText(*question_, ui::ToQt(AccessibleWord("ShowAnswer", column)),
                         ui::ToQt(AccessibleWord("ShowAnswer.description", column)));
+}
+
+void AnswerWindow::DescribeQuestion(const QString& description) {
+  if (question_ != nullptr) ui::SetAccessibleText(*question_, question_->accessibleName(), description);
 }
 
 void AnswerWindow::ShowScore() {

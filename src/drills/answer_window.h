@@ -113,6 +113,9 @@ class AnswerWindow : public ui::DesignedWindow, public FeedbackClient {
   ui::CaptionColumn accessible_column() const;
   // Names the "?" control in that language.
   void CaptionsSet() override;
+  // What the "?" control does, said as its description (after CaptionsSet), for a window
+  // that asks otherwise than by a box.
+  void DescribeQuestion(const QString& description);
 
   // "?": what the window shows for the pause.
   virtual void QuestionPressed() = 0;

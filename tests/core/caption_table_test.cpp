@@ -12,6 +12,7 @@
 #include "drills/declension/declension_captions.h"
 #include "drills/feedback_captions.h"
 #include "drills/pronouns/pronoun_captions.h"
+#include "drills/quiz_captions.h"
 #include "drills/weak_forms/weak_form.h"
 #include "editors/manager_captions.h"
 #include "reference/progress_captions.h"
@@ -97,6 +98,7 @@ TEST(AddedCaptions, HaveEveryLanguageAndItalianReadsItsOwn) {
       {"main menu", &app::kMainMenuCaptions, {"FileTables", "FileProgress", "FileExportProgress", "KeepProgress", "AcceptJAndV"}},
       {"vocabulary test", &vocab::kVcabtesterCaptions, {"VcabDueFirst"}},
       {"weak forms", &drills::kWeakFormsCaptions, {}},
+      {"quizzes' question", &drills::kQuizQuestionCaptions, {}},
       {"declension chooser", &drills::kDeclinationChooseCaptions, {"DeclinationList(9)"}},
       {"conjugation chooser", &drills::kConjugationChooseCaptions, {"ConjugationList(9)"}},
       {"pronoun chooser", &drills::kPronounChooserCaptions, {"PronounChooseList(5)"}},
