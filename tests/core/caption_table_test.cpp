@@ -18,6 +18,7 @@
 #include "reference/progress_captions.h"
 #include "reference/tables_captions.h"
 #include "vocab/list_format_captions.h"
+#include "vocab/vcab_manager_titles.h"
 #include "vocab/vocab_captions.h"
 
 namespace verbarium::ui {
@@ -99,6 +100,7 @@ TEST(AddedCaptions, HaveEveryLanguageAndItalianReadsItsOwn) {
       {"vocabulary test", &vocab::kVcabtesterCaptions, {"VcabDueFirst"}},
       {"weak forms", &drills::kWeakFormsCaptions, {}},
       {"quizzes' question", &drills::kQuizQuestionCaptions, {}},
+      {"list editor's titles", &vocab::kVcabManagerTitles, {}},
       {"declension chooser", &drills::kDeclinationChooseCaptions, {"DeclinationList(9)"}},
       {"conjugation chooser", &drills::kConjugationChooseCaptions, {"ConjugationList(9)"}},
       {"pronoun chooser", &drills::kPronounChooserCaptions, {"PronounChooseList(5)"}},
