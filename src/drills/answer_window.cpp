@@ -150,12 +150,16 @@ void AnswerWindow::ShowDiagnosis(Verdict verdict) {
   // One line: a long diagnosis is set smaller rather than cut.
   QFont font = diagnosis_line_->parentWidget()->font();
   const int width = diagnosis_line_->width();
-  font.setPointSize(kDiagnosisPointSize);
-  // A line that wraps has the rows for it; one that does not is set smaller.
-  for (int size = kDiagnosisPointSize;
-       !diagnosis_line_->wordWrap() && size >= kSmallestDiagnosisPointSize; --size) {
+  // Set smaller until it fits: on one line, or in the rows of a line that wraps.
+  const bool wraps = diagnosis_line_->wordWrap();
+  for (int size = kDiagnosisPointSize; size >= kSmallestDiagnosisPointSize; --size) {
     font.setPointSize(size);
-    if (QFontMetrics(font).horizontalAdvance(line) <= width) break;
+    const QFontMetrics metrics(font);
+    if (wraps ? metrics.boundingRect(QRect(0, 0, width, 1 << 16), Qt::TextWordWrap, line)
+                        .height() <= diagnosis_line_->height()
+              : metrics.horizontalAdvance(line) <= width) {
+      break;
+    }
   }
   diagnosis_line_->setFont(font);
   diagnosis_line_->setText(line);

@@ -33,6 +33,7 @@
 #include "reference/pdf_file.h"
 #include "reference/progress_captions.h"
 #include "reference/progress_window_chart.h"
+#include "ui/accessibility.h"
 #include "ui/text.h"
 
 namespace verbarium::reference {
@@ -336,6 +337,7 @@ QWidget* ProgressWindow::BuildDaysPage() {
   column->addWidget(ProgressExercise, 0, Qt::AlignLeft);
   ProgressChartView = new ProgressChart(widget);
   column->addWidget(ProgressChartView, 1);
+  ui::DescribeByCurrentEntry(*ProgressExercise);
   connect(ProgressExercise, &QComboBox::currentIndexChanged, this, [this] { ShowDays(); });
   return widget;
 }
@@ -361,7 +363,8 @@ void ProgressWindow::CaptionsSet() {
     ProgressExercise->addItem(Caption("ProgressVocabulary"));
     ProgressExercise->setCurrentIndex(chosen);
   }
-  ProgressExercise->setAccessibleName(Caption("ProgressChartName"));
+  // A combo box's own name is its entry: it is labelled, and says its entry as it changes.
+  ui::LabelForAccessibility(*ProgressExercise, Caption("ProgressChartName"));
 }
 
 void ProgressWindow::Refresh() {
