@@ -201,7 +201,7 @@ class ProgressWindowTest : public QObject {
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     chart.setFocus();
-    QCOMPARE(chart.current_day(), std::optional<std::size_t>{});
+    QVERIFY(!chart.current_day().has_value());
     struct Step {
       Qt::Key key;
       std::size_t day;
@@ -210,7 +210,8 @@ class ProgressWindowTest : public QObject {
     for (const Step& step : {Step{Qt::Key_Left, 2}, Step{Qt::Key_Left, 1}, Step{Qt::Key_Home, 0},
                              Step{Qt::Key_Left, 0}, Step{Qt::Key_End, 2}, Step{Qt::Key_Right, 2}}) {
       QTest::keyClick(&chart, step.key);
-      QCOMPARE(chart.current_day(), std::optional<std::size_t>{step.day});
+      QVERIFY(chart.current_day().has_value());
+      QCOMPARE(*chart.current_day(), step.day);
     }
     QCOMPARE(chart.DaySentence(1), QString("12 December: 40 answers, 55% right"));
     QCOMPARE(chart.DaySentence(0), QString("11 December: 0 answers, 0% right"));
