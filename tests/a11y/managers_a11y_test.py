@@ -7,6 +7,7 @@ does."""
 
 import os
 import sys
+import time
 
 import pyatspi
 
@@ -92,12 +93,16 @@ def run(proc):
     for _ in range(3):  # again when a busy machine opened the menu after the key meant for it
         common.key("alt+c")
         common.key("v")
-        try:
-            window = common.wait_for("the verb manager",
-                                     lambda: common.top_window(app, "Verb Manager"), timeout=5)
+        end = time.monotonic() + 5
+        while window is None and time.monotonic() < end:
+            try:
+                window = common.top_window(app, "Verb Manager")
+            except Exception:  # windows come and go
+                window = None
+            time.sleep(0.05)
+        if window is not None:
             break
-        except SystemExit:
-            common.key("Escape", "Escape")
+        common.key("Escape", "Escape")
     if window is None:
         common.fail("Configurations, Verb Manager opened no window")
     english = common.wait_for("the English present", lambda: named(
