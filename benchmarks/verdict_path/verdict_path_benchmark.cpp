@@ -1,7 +1,9 @@
 // From the student's Enter to the feedback window on screen, in the declension drill, with
 // the verdict kept in a store that already holds 1,000,000 verdicts (generated here): the
 // judging, the verdict built from the window, its commit and the Wrong window's showing.
-// Reports the mean and, as counters, the 99th percentile and the worst case.
+// Reports the mean and, as counters, the 99th percentile and the worst case, and the
+// longest the event loop was held during the feedback's steps that follow (until the box
+// is given back): a screen reader hears nothing while the loop is held.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -73,6 +75,7 @@ void BM_EnterToTheFeedbackWindow(benchmark::State& state) {
   QCoreApplication::processEvents();
 
   std::vector<double> millis;
+  std::vector<double> held;  // the longest round of the event loop, per verdict
   for (auto _ : state) {
     drill->DeclText(0).setText("puela");
     const auto start = std::chrono::steady_clock::now();
@@ -84,13 +87,25 @@ void BM_EnterToTheFeedbackWindow(benchmark::State& state) {
     benchmark::DoNotOptimize(shown);
     state.PauseTiming();
     // The feedback window's steps, with no pause, give the box back.
-    while (session.feedback().IsServing()) QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    double longest = 0;
+    const auto round = [&] {
+      const auto before = std::chrono::steady_clock::now();
+      QCoreApplication::processEvents();
+      longest = std::max(longest, std::chrono::duration<double, std::milli>(
+                                      std::chrono::steady_clock::now() - before)
+                                      .count());
+    };
+    while (session.feedback().IsServing()) round();
+    round();
+    held.push_back(longest);
     state.ResumeTiming();
   }
   std::sort(millis.begin(), millis.end());
   state.counters["p99_ms"] = millis[millis.size() * 99 / 100];
   state.counters["max_ms"] = millis.back();
+  std::sort(held.begin(), held.end());
+  state.counters["held_p99_ms"] = held[held.size() * 99 / 100];
+  state.counters["held_max_ms"] = held.back();
   state.counters["rows_after"] = static_cast<double>(progress::InspectStore(folder.path).rows);
 }
 BENCHMARK(BM_EnterToTheFeedbackWindow)->Iterations(2'000)->Unit(benchmark::kMillisecond);

@@ -153,14 +153,29 @@ void AnswerWindow::ShowDiagnosis(Verdict verdict) {
   // One line: a long diagnosis is set smaller rather than cut.
   QFont font = diagnosis_line_->parentWidget()->font();
   const int width = diagnosis_line_->width();
+  // Set smaller until it fits: on one line, or in the rows of a line that wraps.
+  const bool wraps = diagnosis_line_->wordWrap();
   for (int size = kDiagnosisPointSize; size >= kSmallestDiagnosisPointSize; --size) {
     font.setPointSize(size);
-    if (QFontMetrics(font).horizontalAdvance(line) <= width) break;
+    const QFontMetrics metrics(font);
+    if (wraps ? metrics.boundingRect(QRect(0, 0, width, 1 << 16), Qt::TextWordWrap, line)
+                        .height() <= diagnosis_line_->height()
+              : metrics.horizontalAdvance(line) <= width) {
+      break;
+    }
   }
   diagnosis_line_->setFont(font);
   diagnosis_line_->setText(line);
   diagnosis_line_->setToolTip(line);
   diagnosis_line_->repaint();
+}
+
+void AnswerWindow::ClearDiagnosisLine() {
+  last_diagnoses_.clear();
+  diagnoses_set_ = false;
+  if (diagnosis_line_ == nullptr) return;
+  diagnosis_line_->clear();
+  diagnosis_line_->setToolTip({});
 }
 
 QString AnswerWindow::WrongNote() const {
@@ -180,6 +195,10 @@ void AnswerWindow::CaptionsSet() {
   const ui::CaptionColumn column = accessible_column();
   ui::SetAccessibleText(*question_, ui::ToQt(AccessibleWord("ShowAnswer", column)),
                         ui::ToQt(AccessibleWord("ShowAnswer.description", column)));
+}
+
+void AnswerWindow::DescribeQuestion(const QString& description) {
+  if (question_ != nullptr) ui::SetAccessibleText(*question_, question_->accessibleName(), description);
 }
 
 void AnswerWindow::ShowScore() {

@@ -97,6 +97,9 @@ class AnswerWindow : public ui::DesignedWindow, public FeedbackClient {
   // What the coming wrong verdict is: call just before GiveVerdict(Verdict::kWrong).
   // A wrong verdict given without it says nothing; a right one clears the line.
   void SetDiagnoses(std::vector<Diagnosis> diagnoses);
+  // Empties the line: a new question (or list) is asked, and the line said of the last
+  // answer would be read with it.
+  void ClearDiagnosisLine();
 
   // The pause while an answer is shown. False when the window went or began to unload
   // meanwhile: then the caller does nothing more.
@@ -110,6 +113,9 @@ class AnswerWindow : public ui::DesignedWindow, public FeedbackClient {
   ui::CaptionColumn accessible_column() const;
   // Names the "?" control in that language.
   void CaptionsSet() override;
+  // What the "?" control does, said as its description (after CaptionsSet), for a window
+  // that asks otherwise than by a box.
+  void DescribeQuestion(const QString& description);
 
   // "?": what the window shows for the pause.
   virtual void QuestionPressed() = 0;

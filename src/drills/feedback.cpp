@@ -107,7 +107,12 @@ void FeedbackWindow::Serve(QObject* owner, FeedbackClient* client) {
   }
   QString description = ui::ToQt(ScoreText(counted.ScorePercent)).trimmed();
   const QString note = !right_ && client_ != nullptr ? client_->WrongNote() : QString();
-  if (!note.isEmpty()) description = note + ' ' + description;
+  // A sentence break between them, or a screen reader reads the line into the score
+  // ("One letter off: insula 0%").
+  if (!note.isEmpty()) {
+    const QChar last = note.back();
+    description = note + (last == '.' || last == '!' || last == '?' ? " " : ". ") + description;
+  }
   setAccessibleDescription(description);
   if (base::IsOn(state_.settings.SoundEffects)) {
     if (!sound_->IsOpen()) sound_->Open();

@@ -1,6 +1,7 @@
 #include "reference/progress_window.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QBrush>
 #include <QComboBox>
 #include <QDate>
@@ -32,6 +33,7 @@
 #include "reference/pdf_file.h"
 #include "reference/progress_captions.h"
 #include "reference/progress_window_chart.h"
+#include "ui/accessibility.h"
 #include "ui/text.h"
 
 namespace verbarium::reference {
@@ -64,6 +66,47 @@ progress::CellFigure Total(const progress::GridFigures& figures) {
     total.right += figure.right;
   }
   return total;
+}
+
+// Makes `row` the list's current row. Qt tells assistive technology that a list's new
+// current item has the focus even while the list has none, and a screen reader then
+// leaves the control the student is on (a tab) for the list: a list without the focus
+// changes its row without a word.
+void SetCurrentRowQuietly(QListWidget& list, int row) {
+  if (list.hasFocus()) {
+    list.setCurrentRow(row);
+    return;
+  }
+  {
+    const QSignalBlocker blocker(list.selectionModel());
+    list.setCurrentRow(row);
+  }
+  list.viewport()->update();
+}
+
+// Tells assistive technology which item of a list has the focus as the list gets it: Qt
+// says only that the list has it, and a screen reader then names no item.
+class CurrentItemOnFocus : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      auto* list = static_cast<QListWidget*>(watched);
+      QTimer::singleShot(0, list, [list] {
+        if (!list->hasFocus() || list->currentRow() < 0) return;
+        QAccessibleEvent focus(list, QAccessible::Focus);
+        focus.setChild(list->currentRow());
+        QAccessible::updateAccessibility(&focus);
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+void SpeakCurrentItemOnFocus(QListWidget& list) {
+  list.installEventFilter(new CurrentItemOnFocus(&list));
 }
 
 // East of UTC, in seconds, now.
@@ -182,6 +225,12 @@ void ProgressWindow::BuildControls() {
   ProgressLegend = new QLabel(&frame);
   ProgressLegend->setObjectName("ProgressLegend");
   ProgressLegend->setWordWrap(true);
+  // Read from the keyboard like the confusions: a stop in the Tab order.
+  ProgressLegend->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  ProgressLegend->setFocusPolicy(Qt::StrongFocus);
+  // A label with a relation is not read out with the window's title as it opens: the
+  // title, then the focus, is what the student hears first.
+  ProgressLegend->setBuddy(ProgressLegend);
   column->addWidget(ProgressLegend);
 
   auto* buttons = new QHBoxLayout;
@@ -210,9 +259,15 @@ QWidget* ProgressWindow::BuildMapPage(MapKind kind) {
   const int list_width = page.grids->fontMetrics().averageCharWidth() * 40;
   page.grids->setMaximumWidth(list_width);
   left->addWidget(page.grids, 1);
+  // The words' heading is a label of the list, not its first item.
+  page.words_heading = new QLabel(widget);
+  page.words_heading->setObjectName("ProgressWordsHeading" + name);
+  page.words_heading->setMaximumWidth(list_width);
+  left->addWidget(page.words_heading);
   page.words = new QListWidget(widget);
   page.words->setObjectName("ProgressWords" + name);
   page.words->setMaximumWidth(list_width);
+  page.words_heading->setBuddy(page.words);
   left->addWidget(page.words, 1);
   row->addLayout(left);
 
@@ -221,6 +276,8 @@ QWidget* ProgressWindow::BuildMapPage(MapKind kind) {
   page.model = new ProgressMapModel(this);
   page.view->setModel(page.model);
   page.view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // One stop in the Tab order: the arrows move inside the map, Tab leaves it.
+  page.view->setTabKeyNavigation(false);
   page.view->setSelectionMode(QAbstractItemView::SingleSelection);
   page.view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   page.view->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -238,6 +295,9 @@ QWidget* ProgressWindow::BuildMapPage(MapKind kind) {
   page.confusions->setMaximumWidth(list_width);
   row->addWidget(page.confusions, 1);
 
+  for (QListWidget* list : {page.grids, page.words}) SpeakCurrentItemOnFocus(*list);
+  // Labels with a relation are not read out with the window's title as it opens.
+  page.confusions->setBuddy(page.confusions);
   connect(page.grids, &QListWidget::currentRowChanged, this,
           [this, kind](int index) { ShowGrid(kind, index); });
   return widget;
@@ -260,9 +320,11 @@ QWidget* ProgressWindow::BuildVocabularyPage() {
   missed_model_ = new QStandardItemModel(this);
   ProgressMissed->setModel(missed_model_);
   ProgressMissed->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ProgressMissed->setTabKeyNavigation(false);
   ProgressMissed->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   side->addWidget(ProgressMissed, 1);
   row->addLayout(side, 1);
+  SpeakCurrentItemOnFocus(*ProgressLists);
   connect(ProgressLists, &QListWidget::currentRowChanged, this, &ProgressWindow::ShowList);
   return widget;
 }
@@ -275,6 +337,7 @@ QWidget* ProgressWindow::BuildDaysPage() {
   column->addWidget(ProgressExercise, 0, Qt::AlignLeft);
   ProgressChartView = new ProgressChart(widget);
   column->addWidget(ProgressChartView, 1);
+  ui::DescribeByCurrentEntry(*ProgressExercise);
   connect(ProgressExercise, &QComboBox::currentIndexChanged, this, [this] { ShowDays(); });
   return widget;
 }
@@ -289,6 +352,7 @@ void ProgressWindow::CaptionsSet() {
     const MapPage& page = pages_[static_cast<std::size_t>(i)];
     page.grids->setAccessibleName(Caption("ProgressGrids.name"));
     page.words->setAccessibleName(Caption("ProgressWords"));
+    page.words_heading->setText(Caption("ProgressWords"));
   }
   const int chosen = std::max(ProgressExercise->currentIndex(), 0);
   {
@@ -299,7 +363,8 @@ void ProgressWindow::CaptionsSet() {
     ProgressExercise->addItem(Caption("ProgressVocabulary"));
     ProgressExercise->setCurrentIndex(chosen);
   }
-  ProgressExercise->setAccessibleName(Caption("ProgressChartName"));
+  // A combo box's own name is its entry: it is labelled, and says its entry as it changes.
+  ui::LabelForAccessibility(*ProgressExercise, Caption("ProgressChartName"));
 }
 
 void ProgressWindow::Refresh() {
@@ -359,7 +424,7 @@ void ProgressWindow::ReadMap(MapKind kind) {
 
   page.confusions->setText("<b>" + Caption("ProgressConfusions").toHtmlEscaped() + "</b>");
   page.words->clear();
-  page.grids->setCurrentRow(0);
+  SetCurrentRowQuietly(*page.grids, 0);
   ShowGrid(kind, 0);
   // The map first: the confusions and the words read every wrong answer's row and every
   // word's, and follow once the map is on screen.
@@ -387,11 +452,12 @@ void ProgressWindow::ShowWords(MapKind kind) {
   // The quizzes ask shown forms, not words of the lexicon.
   if (kind != MapKind::kNouns && kind != MapKind::kVerbs) {
     page.words->setVisible(false);
+    page.words_heading->setVisible(false);
     return;
   }
   page.words->setVisible(true);
+  page.words_heading->setVisible(true);
   if (!reader_) return;
-  page.words->addItem(Caption("ProgressWords"));
   const std::vector<progress::WordFigure> words = reader_->Words(ExerciseOf(kind));
   const auto lexicon = kind == MapKind::kNouns ? LexiconNouns(app_state().lexicon)
                                                : std::set<std::pair<std::string, std::string>>{};
@@ -403,6 +469,7 @@ void ProgressWindow::ShowWords(MapKind kind) {
     }
     page.words->addItem(ToQt(line));
   }
+  if (page.words->count() > 0) SetCurrentRowQuietly(*page.words, 0);
 }
 
 void ProgressWindow::ShowGrid(MapKind kind, int index) {
@@ -412,7 +479,7 @@ void ProgressWindow::ShowGrid(MapKind kind, int index) {
   const auto at = static_cast<std::size_t>(index);
   page.model->Set(page.layout[at], page.figures[at], language());
   page.view->setAccessibleName(ToQt(page.layout[at].title));
-  if (page.grids->currentRow() != index) page.grids->setCurrentRow(index);
+  if (page.grids->currentRow() != index) SetCurrentRowQuietly(*page.grids, index);
 }
 
 void ProgressWindow::ReadVocabulary() {
@@ -427,7 +494,7 @@ void ProgressWindow::ReadVocabulary() {
     missed_model_->clear();
     return;
   }
-  ProgressLists->setCurrentRow(0);
+  SetCurrentRowQuietly(*ProgressLists, 0);
   ShowList(0);
 }
 

@@ -100,6 +100,7 @@ class ProgressWindow : public ui::DesignedWindow {
     QListWidget* grids = nullptr;
     QTableView* view = nullptr;
     ProgressMapModel* model = nullptr;
+    QLabel* words_heading = nullptr;
     QListWidget* words = nullptr;
     QLabel* confusions = nullptr;
     std::vector<MapGrid> layout;

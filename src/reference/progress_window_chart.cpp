@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
@@ -9,6 +11,7 @@
 #include <cmath>
 
 #include "reference/progress_window_maps.h"
+#include "ui/accessibility.h"
 #include "ui/text.h"
 
 namespace verbarium::reference {
@@ -22,6 +25,25 @@ const QColor kShare(230, 97, 1);
 
 QString DayText(std::int64_t day) { return QDate(1970, 1, 1).addDays(day).toString(Qt::ISODate); }
 
+QLocale LocaleOf(base::Language language) {
+  switch (language) {
+    case base::Language::Spanish:
+      return QLocale(QLocale::Spanish);
+    case base::Language::German:
+      return QLocale(QLocale::German);
+    case base::Language::French:
+      return QLocale(QLocale::French);
+    case base::Language::Italian:
+      return QLocale(QLocale::Italian);
+    case base::Language::Latin:
+      return QLocale(QLocale::Latin);
+    case base::Language::English:
+    case base::Language::Unknown:
+      break;
+  }
+  return QLocale(QLocale::English, QLocale::UnitedKingdom);
+}
+
 QString Filled(QString text, const char* place, const QString& value) {
   return text.replace(QString("{%1}").arg(place), value);
 }
@@ -32,6 +54,62 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent) {
   setObjectName("ProgressChart");
   setMinimumHeight(200);
   setFocusPolicy(Qt::StrongFocus);
+  announcer_ = ui::MakeAnnouncer(*this);
+}
+
+QString ProgressChart::DaySentence(std::size_t index) const {
+  if (index >= days_.size()) return {};
+  const progress::DayFigure& day = days_[index];
+  const QDate date = QDate(1970, 1, 1).addDays(day.day);
+  const long share = day.answers > 0 ? std::lround(100.0 * static_cast<double>(day.right) /
+                                                   static_cast<double>(day.answers))
+                                     : 0;
+  QString text = ToQt(ProgressText("ProgressChartDay", language_));
+  return Filled(Filled(Filled(text, "day", LocaleOf(language_).toString(date, "d MMMM")), "n",
+                       QString::number(day.answers)),
+                "right", QString::number(share) + "%");
+}
+
+void ProgressChart::GoToDay(std::size_t index) {
+  if (days_.empty()) return;
+  current_ = std::min(index, days_.size() - 1);
+  update();
+  ui::Announce(*announcer_, DaySentence(*current_));
+}
+
+void ProgressChart::keyPressEvent(QKeyEvent* event) {
+  if (days_.empty() || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  const std::size_t last = days_.size() - 1;
+  switch (event->key()) {
+    case Qt::Key_Left:
+      // From nowhere, the first key lands on the latest day: what the student did last.
+      GoToDay(current_ ? (*current_ > 0 ? *current_ - 1 : 0) : last);
+      return;
+    case Qt::Key_Right:
+      GoToDay(current_ ? std::min(*current_ + 1, last) : last);
+      return;
+    case Qt::Key_Home:
+      GoToDay(0);
+      return;
+    case Qt::Key_End:
+      GoToDay(last);
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void ProgressChart::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void ProgressChart::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
 }
 
 void ProgressChart::SetFigures(const progress::DayFigures& figures,
@@ -39,6 +117,7 @@ void ProgressChart::SetFigures(const progress::DayFigures& figures,
                                base::Language language) {
   days_ = figures.Of(exercise);
   language_ = language;
+  if (current_ && *current_ >= days_.size()) current_.reset();
   setAccessibleName(ToQt(ProgressText("ProgressChartName", language)));
   setAccessibleDescription(Summary());
   update();
@@ -150,6 +229,18 @@ void ProgressChart::Paint(QPainter& painter, const QRect& area) const {
       drawing = false;
     }
   }
+  // The day the keyboard is on, framed, while the chart has the focus.
+  if (current_ && *current_ < days_.size() && painter.device() == this && hasFocus()) {
+    const double left = plot.left() + width * static_cast<double>(*current_);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(left + 1, plot.top(), std::max(width - 2, 2.0), plot.height()));
+  }
+  if (hasFocus() && painter.device() == this) {
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(1, 1, -2, -2));
+  }
   painter.setPen(QPen(kShare, 2, Qt::DashLine));
   painter.drawPath(share);
   painter.setPen(QPen(kShare, 1));
@@ -173,12 +264,7 @@ bool ProgressChart::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
     if (const std::optional<std::size_t> at = DayAt(help->pos().x(), rect())) {
-      const progress::DayFigure& day = days_[*at];
-      QString text = ToQt(ProgressText("ProgressChartDay", language_));
-      text =
-          Filled(Filled(Filled(text, "day", DayText(day.day)), "n", QString::number(day.answers)),
-                 "right", QString::number(day.right));
-      QToolTip::showText(help->globalPos(), text, this);
+      QToolTip::showText(help->globalPos(), DaySentence(*at), this);
     } else {
       QToolTip::hideText();
     }

@@ -1,6 +1,8 @@
 #include "reference/tables_window.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFont>
@@ -19,6 +21,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "base/app_state.h"
@@ -26,6 +29,7 @@
 #include "reference/pdf_file.h"
 #include "reference/table_format.h"
 #include "reference/tables_captions.h"
+#include "ui/accessibility.h"
 #include "ui/text.h"
 
 namespace verbarium::reference {
@@ -74,6 +78,37 @@ int ModelRow(const ParadigmTable& table, int block, int row) {
   }
   return model_row + row;
 }
+
+// A box reached by Tab selects its text as it takes the focus, and Qt tells assistive
+// technology of that selection and caret before it tells of the focus: Orca then takes
+// the box as focused already and says nothing of it. The box takes the focus as if
+// given otherwise, and selects its text once the focus is told.
+class QuietFocusIn : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::FocusIn || passing_) return QObject::eventFilter(watched, event);
+    auto* focus = static_cast<QFocusEvent*>(event);
+    if (focus->reason() != Qt::TabFocusReason && focus->reason() != Qt::BacktabFocusReason &&
+        focus->reason() != Qt::ShortcutFocusReason) {
+      return QObject::eventFilter(watched, event);
+    }
+    auto* box = static_cast<QLineEdit*>(watched);
+    QFocusEvent other(QEvent::FocusIn, Qt::OtherFocusReason);
+    passing_ = true;
+    QCoreApplication::sendEvent(box, &other);
+    passing_ = false;
+    QTimer::singleShot(0, box, [box] {
+      if (box->hasFocus()) box->selectAll();
+    });
+    return true;
+  }
+
+ private:
+  bool passing_ = false;
+};
 
 }  // namespace
 
@@ -134,6 +169,8 @@ void TablesWindow::BuildControls() {
   model_ = new QStandardItemModel(this);
   TablesView->setModel(model_);
   TablesView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // One stop in the Tab order: the arrows move inside the table, Tab leaves it.
+  TablesView->setTabKeyNavigation(false);
   TablesView->setSelectionMode(QAbstractItemView::SingleSelection);
   // Columns as wide as their longest form, so that a noun's two columns stay together.
   TablesView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -168,6 +205,7 @@ void TablesWindow::BuildControls() {
   TablesFind->setObjectName("TablesFind");
   TablesFind->setClearButtonEnabled(true);
   TablesFindLabel->setBuddy(TablesFind);
+  for (QLineEdit* box : {TablesSearch, TablesFind}) box->installEventFilter(new QuietFocusIn(box));
   TablesHits = new QListWidget(&frame);
   TablesHits->setObjectName("TablesHits");
   TablesHits->setMaximumHeight(TablesHits->fontMetrics().height() * 5);
@@ -178,6 +216,13 @@ void TablesWindow::BuildControls() {
   grid->addLayout(finder, 2, 0, 1, 2);
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(0, 1);
+
+  // What the finder found is said once typing pauses, not at every letter.
+  announcer_ = ui::MakeAnnouncer(*this);
+  found_timer_ = new QTimer(this);
+  found_timer_->setSingleShot(true);
+  found_timer_->setInterval(kFoundPauseMs);
+  connect(found_timer_, &QTimer::timeout, this, &TablesWindow::AnnounceFound);
 
   connect(TablesSearch, &QLineEdit::textChanged, this, &TablesWindow::Filter);
   connect(TablesSearch, &QLineEdit::returnPressed, this, [this] {
@@ -344,20 +389,36 @@ void TablesWindow::ShowTable() {
 
 void TablesWindow::FindForm() {
   TablesHits->clear();
+  found_.clear();
   const std::string form = ui::FromQt(TablesFind->text().trimmed());
-  if (NormalizedForm(form).empty() || !index_) return;
+  if (NormalizedForm(form).empty() || !index_) {
+    found_timer_->stop();
+    return;
+  }
   const std::vector<FormHit>& hits = index_->Find(form);
   if (hits.empty()) {
     auto* none = new QListWidgetItem(Caption("TablesNoForm"), TablesHits);
     none->setFlags(Qt::ItemIsEnabled);
-    return;
+    found_ = none->text();
+  } else {
+    const std::vector<std::string> lines = HitLines(hits, tables_, language());
+    for (std::size_t i = 0; i < hits.size() && i < lines.size(); ++i) {
+      auto* item = new QListWidgetItem(ToQt(form + ": " + lines[i]), TablesHits);
+      item->setData(kHitRole, QList<QVariant>{static_cast<qulonglong>(hits[i].word),
+                                              hits[i].block, hits[i].row, hits[i].column});
+    }
+    if (!lines.empty()) {
+      found_ = Caption("TablesFound")
+                   .replace("{n}", QString::number(TablesHits->count()))
+                   .replace("{first}", ToQt(lines.front()));
+    }
   }
-  const std::vector<std::string> lines = HitLines(hits, tables_, language());
-  for (std::size_t i = 0; i < hits.size() && i < lines.size(); ++i) {
-    auto* item = new QListWidgetItem(ToQt(form + ": " + lines[i]), TablesHits);
-    item->setData(kHitRole, QList<QVariant>{static_cast<qulonglong>(hits[i].word), hits[i].block,
-                                            hits[i].row, hits[i].column});
-  }
+  // Only what the student typed is announced, not a rebuild after a setting changed.
+  if (TablesFind->hasFocus()) found_timer_->start();
+}
+
+void TablesWindow::AnnounceFound() {
+  if (!found_.isEmpty() && TablesFind->hasFocus()) ui::Announce(*announcer_, found_);
 }
 
 void TablesWindow::ChooseHit(int item) {

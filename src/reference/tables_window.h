@@ -18,6 +18,7 @@ class QListWidget;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
+class QTimer;
 
 namespace verbarium::reference {
 
@@ -66,6 +67,8 @@ class TablesWindow : public ui::DesignedWindow {
   void ShowWord(int word);
   void ShowTable();
   void FindForm();
+  // Says how many forms the finder found and the first (or that none was).
+  void AnnounceFound();
   void ChooseHit(int item);
   void SetVowelView(bool marked);
   void Print();
@@ -102,6 +105,10 @@ class TablesWindow : public ui::DesignedWindow {
   std::vector<ParadigmTable> tables_;  // by word, in the view and language shown
   std::unique_ptr<FormIndex> index_;
   int current_ = -1;
+  QWidget* announcer_ = nullptr;
+  QTimer* found_timer_ = nullptr;
+  QString found_;  // what AnnounceFound says
+  static constexpr int kFoundPauseMs = 400;
 };
 
 }  // namespace verbarium::reference

@@ -1,5 +1,8 @@
 #include "ui/accessibility.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QGroupBox>
@@ -229,6 +232,23 @@ void LabelForAccessibility(QWidget& widget, const QString& text) {
     HideFromAccessibility(*label);
   }
   label->setText(text);
+}
+
+void DescribeByCurrentEntry(QComboBox& list) {
+  const auto describe = [&list] {
+    if (list.accessibleDescription() == list.currentText()) return;
+    list.setAccessibleDescription(list.currentText());
+    QAccessibleEvent changed(&list, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+    // Changed from the keyboard with the list closed: Orca says nothing of it by itself.
+    if (!list.hasFocus() || list.view()->isVisible()) return;
+    QWidget* window = list.window();
+    auto* announcer = window->findChild<QWidget*>("verbariumAnnouncer", Qt::FindDirectChildrenOnly);
+    if (announcer == nullptr) announcer = MakeAnnouncer(*window);
+    Announce(*announcer, list.currentText());
+  };
+  describe();
+  QObject::connect(&list, &QComboBox::currentIndexChanged, &list, describe);
 }
 
 void SetAccessibleText(QWidget& widget, const QString& name, const QString& description) {

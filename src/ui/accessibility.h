@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+class QComboBox;
 class QLabel;
 class QWidget;
 
@@ -42,6 +43,11 @@ void Announce(QWidget& announcer, const QString& text);
 // shown, for a control whose name a screen reader takes from its label (a combo box,
 // whose own name is its current entry).
 void LabelForAccessibility(QWidget& widget, const QString& text);
+
+// Makes a list's current entry its accessible description, kept as the entry changes: a
+// screen reader then says the entry as the list gets the focus, and again as it changes
+// (Qt tells of a combo box's new entry in a way Orca takes as redundant).
+void DescribeByCurrentEntry(QComboBox& list);
 
 // Sets the accessible name and description, and tells assistive technology when the
 // name changes. An empty description leaves the description as it is.

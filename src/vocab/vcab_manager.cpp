@@ -18,6 +18,7 @@
 #include "vocab/list_files.h"
 #include "vocab/list_format_captions.h"
 #include "vocab/list_import.h"
+#include "vocab/vcab_manager_titles.h"
 #include "vocab/vocab_captions.h"
 #include "vocab/vocab_editor.h"
 #include "vocab/vocab_exercise.h"
@@ -69,6 +70,8 @@ VcabWarning::VcabWarning(base::AppState& state, QWidget& editor, std::function<v
   VcabWarningDiscard->setGeometry(size.width() - 108, size.height() - 46, 96, 32);
   VcabWarningSave->setDefault(true);
   ui::ApplyCaptions(kVcabWarningCaptions, base::LanguageOf(state.settings), *this);
+  setWindowTitle(ui::ToQt(
+      *ui::CaptionText(kVcabManagerTitles, "VcabWarning", base::LanguageOf(state.settings))));
   auto choose = [this](Choice choice) {
     // Closed first, so that what follows may open the next window.
     const std::function<void(Choice)> chosen = chosen_;
@@ -398,7 +401,19 @@ void VcabManager::closeEvent(QCloseEvent* event) {
   });
 }
 
-// Escape has no meaning here.
-void VcabManager::reject() {}
+// Escape leaves an entry being added, else the editor as Exit does: asking first what
+// becomes of unsaved changes.
+void VcabManager::reject() {
+  if (model().inserting()) {
+    CancelEdit();
+  } else {
+    Exit();
+  }
+}
+
+void VcabManager::CaptionsSet() {
+  setWindowTitle(ui::ToQt(*ui::CaptionText(kVcabManagerTitles, "VcabManager",
+                                           base::LanguageOf(app_state().settings))));
+}
 
 }  // namespace verbarium::vocab

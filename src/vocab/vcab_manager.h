@@ -99,6 +99,7 @@ class VcabManager : public ui::DesignedWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
+  void CaptionsSet() override;
 
  private:
   VocabEditor& model() const;

@@ -6,12 +6,15 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFrame>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <utility>
 
 #include "base/app_state.h"
 #include "drills/drill_look.h"
@@ -128,6 +131,8 @@ void Vcabtester::BuildControls() {
   drills::Colour(*VcabAnswer, Qt::white, Qt::black);
   VcabAnswer->setAccessibleName("translation");
   VcabGuessLabel->setBuddy(VcabAnswer);
+  // "?" or "/" typed into the empty box shows the answer, as in the drills.
+  VcabAnswer->installEventFilter(this);
 
   VQuestion = MakeQuestion("&?", "VQuestion", QRect(inner - 32, 103, 44, 44), VcabGuess);
 
@@ -241,6 +246,7 @@ void Vcabtester::LoadCards(VocabSource source, const std::filesystem::path& path
       ui::ToQt(std::string(ui::DesignedCaption(kVcabtesterCaptions, "Vcabtester")) + " - " + name));
   VcabtesterOK->setDefault(true);
   VcabStatus->clear();
+  ClearDiagnosisLine();
   ShowCard();
 }
 
@@ -269,7 +275,16 @@ void Vcabtester::AskAgain() {
 
 // The feedback window that just hid may have taken the window system's focus with it.
 void Vcabtester::FocusAnswer() {
-  if (isVisible() && !isActiveWindow()) activateWindow();
+  if (isVisible() && !isActiveWindow()) {
+    // As a modal file window closes, the window system gives this window the focus back
+    // while Qt's widgets keep none active: nothing is then focused for assistive
+    // technology, and a screen reader is lost.
+    if (QGuiApplication::focusWindow() == windowHandle()) {
+      QApplication::setActiveWindow(this);
+    } else {
+      activateWindow();
+    }
+  }
   VcabAnswer->setFocus(Qt::OtherFocusReason);
 }
 
@@ -400,11 +415,33 @@ void Vcabtester::OpenLoader() {
   loader_->setFileMode(QFileDialog::ExistingFile);
   loader_->setLabelText(QFileDialog::Accept, ui::ToQt(kVcabLoaderOpen));
   loader_->setLabelText(QFileDialog::Reject, ui::ToQt(kFileCancel));
-  connect(loader_, &QFileDialog::fileSelected, this, [this, language](const QString& file) {
+  // The file is read once the file window has closed: its cards are then asked in an
+  // active test with the focus in the box, which a screen reader follows.
+  connect(loader_, &QFileDialog::fileSelected, this,
+          [this](const QString& file) { chosen_file_ = file; });
+  connect(loader_, &QDialog::finished, this, [this, language] {
+    // Hidden by now; the window system gives the activation back a moment later.
+    const QString file = std::exchange(chosen_file_, QString());
     if (unloading() || drill_.state() != drills::DrillState::kAsking) return;
-    OpenListInTest(*this, language, std::filesystem::path(ui::FromQt(file)));
+    if (!file.isEmpty()) OpenListInTest(*this, language, std::filesystem::path(ui::FromQt(file)));
+    QTimer::singleShot(0, this, [this] {
+      if (!unloading() && drill_.state() == drills::DrillState::kAsking) FocusAnswer();
+    });
   });
   loader_->open();
+}
+
+bool Vcabtester::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == VcabAnswer && event->type() == QEvent::KeyPress && !unloading()) {
+    const QString text = static_cast<QKeyEvent*>(event)->text();
+    // Inside an answer the characters are the student's own ("and/or").
+    if ((text == "?" || text == "/") && !VcabAnswer->isReadOnly() &&
+        (VcabAnswer->text().isEmpty() || VcabAnswer->selectedText() == VcabAnswer->text())) {
+      QMetaObject::invokeMethod(this, &Vcabtester::ShowVocabAnswer, Qt::QueuedConnection);
+      return true;
+    }
+  }
+  return AnswerWindow::eventFilter(watched, event);
 }
 
 void Vcabtester::Cancel() {

@@ -81,6 +81,7 @@ class Vcabtester : public drills::AnswerWindow {
   void LaidOut() override;
   void resizeEvent(QResizeEvent* event) override;
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void reject() override;
   void QuestionPressed() override { ShowVocabAnswer(); }
   std::optional<AnswerRecord> JudgedAnswer() const override;
@@ -107,6 +108,7 @@ class Vcabtester : public drills::AnswerWindow {
   VocabDrill drill_;
   std::filesystem::path list_path_;
   QPointer<QFileDialog> loader_;
+  QString chosen_file_;  // in the loader, until it closes
 
   QMenuBar* menu_bar_ = nullptr;
   QAction* sequential_ = nullptr;

@@ -7,6 +7,7 @@ does."""
 
 import os
 import sys
+import time
 
 import pyatspi
 
@@ -35,6 +36,7 @@ def run(proc):
     app = common.wait_for("the program on the accessibility bus", common.find_app)
     common.wait_for("the main window", lambda: common.top_window(app, "Verbarium"))
     path = os.path.join(FOLDER["path"], "nouns.cfg")
+    state = {"path": path}
     with open(path, "rb") as f:
         before = f.read()
     girl = b"\r\nf\r\npuell\r\ngirl\r\n"
@@ -66,7 +68,7 @@ def run(proc):
     common.press(save)
 
     def saved():
-        with open(path, "rb") as f:
+        with open(state["path"], "rb") as f:
             return f.read()
 
     common.wait_for("the save", lambda: saved() != before)
@@ -75,6 +77,53 @@ def run(proc):
         common.fail("nouns.cfg holds other changes than the two made over the bus")
     print("noun manager: a box filled and a gender toggled over the bus were saved",
           flush=True)
+    common.key("alt+c")  # Cancel
+    common.wait_for("the noun manager gone", lambda: not common.top_window(app, "Noun Manager"))
+
+    # The verb manager: a Latin stem and an English form set over the bus, as a dictation
+    # tool sets them (the whole text replaced, no keystroke), then Save through its action.
+    path = os.path.join(FOLDER["path"], "verbs.cfg")
+    state["path"] = path
+    with open(path, "rb") as f:
+        before = f.read()
+    amo = b"\r\nam\r\nama:t\r\nama:v\r\nlove\r\nloved\r\n"
+    if amo not in before:
+        common.fail("verbs.cfg does not start its first conjugation with amo")
+    window = None
+    for _ in range(3):  # again when a busy machine opened the menu after the key meant for it
+        common.key("alt+c")
+        common.key("v")
+        end = time.monotonic() + 5
+        while window is None and time.monotonic() < end:
+            try:
+                window = common.top_window(app, "Verb Manager")
+            except Exception:  # windows come and go
+                window = None
+            time.sleep(0.05)
+        if window is not None:
+            break
+        common.key("Escape", "Escape")
+    if window is None:
+        common.fail("Configurations, Verb Manager opened no window")
+    english = common.wait_for("the English present", lambda: named(
+        window, pyatspi.ROLE_TEXT, "English present"))
+    common.wait_for("amo's English present", lambda: common.text_of(english) == "love")
+    perfect = named(window, pyatspi.ROLE_TEXT, "perfect stem")
+    if perfect is None or common.text_of(perfect) != "ama:v":
+        common.fail("no perfect stem box showing ama:v")
+    for box, text in ((english, "cherish"), (perfect, "ama:vi")):
+        if not box.queryEditableText().setTextContents(text):
+            common.fail("the %s box refused its text" % box.name)
+        common.wait_for("the dictated " + text, lambda: common.text_of(box) == text)
+    save = named(window, pyatspi.ROLE_PUSH_BUTTON, "Save")
+    if save is None:
+        common.fail("no Save button in the verb manager")
+    common.press(save)
+    common.wait_for("the verbs' save", lambda: saved() != before)
+    expected = before.replace(amo, b"\r\nam\r\nama:t\r\nama:vi\r\ncherish\r\nloved\r\n", 1)
+    if saved() != expected:
+        common.fail("verbs.cfg holds other changes than the two made over the bus")
+    print("verb manager: two boxes set over the bus were saved", flush=True)
     print("PASS", flush=True)
 
 

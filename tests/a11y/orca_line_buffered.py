@@ -6,7 +6,12 @@ output before the test can read it.
 Orca also refuses to start while any process of the user is called "orca" (it asks
 pgrep), which on a shared machine may be another session's screen reader. This Orca has a
 session of its own, so that question is answered with "none"; no other process is
-touched."""
+touched.
+
+Orca runs without a speech server: the test reads only the debug file, where every
+utterance is logged before it would go to one. A speech server with a synthesiser but no
+sound device (speech-dispatcher with espeak-ng on a machine without audio) blocks in its
+first utterance and Orca with it; one that Orca spawned would also outlive the test."""
 
 import builtins
 import runpy
@@ -36,5 +41,15 @@ def _own_session_only(args, *rest, **kwargs):
 
 
 subprocess.Popen = _own_session_only
+
+from orca import debug, speech  # noqa: E402  (the same modules /usr/bin/orca imports)
+
+
+def _no_speech_server(module_name, info):
+    debug.println(debug.LEVEL_INFO, "SPEECH: none for the test (%s not started)" % module_name,
+                  True)
+
+
+speech._initSpeechServer = _no_speech_server
 sys.argv = ["orca", "--debug-file=" + log, "-d", "braille", "-d", "mouse-review"]
 runpy.run_path("/usr/bin/orca", run_name="__main__")

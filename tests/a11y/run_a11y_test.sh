@@ -23,9 +23,27 @@ fi
 
 work=$(mktemp -d)
 xvfb_pid=
+# A speech server started in the session (Orca runs without one, but a machine's own
+# settings might start one) detaches from it and, stuck on a sound device, ignores
+# SIGTERM: it is found by the pid file it writes under the session's private home and
+# runtime folder, and ended.
+end_speech_servers() {
+  local file pid
+  while IFS= read -r file; do
+    pid=$(tr -dc '0-9' <"$file" 2>/dev/null) || continue
+    [ -n "$pid" ] && [ -d "/proc/$pid" ] || continue
+    kill "$pid" 2>/dev/null || continue
+    for _ in 1 2 3 4 5 6 7 8 9 10; do [ -d "/proc/$pid" ] || break; sleep 0.1; done
+    if [ -d "/proc/$pid" ]; then
+      echo "speech server $pid did not end on SIGTERM: killed"
+      kill -9 "$pid" 2>/dev/null
+    fi
+  done < <(find "$work" -name '*.pid' -path '*speech-dispatcher*' 2>/dev/null)
+}
 cleanup() {
   # KEEP_A11Y_LOG=file keeps Orca's debug file, to read what it said and why.
   [ -n "${KEEP_A11Y_LOG:-}" ] && cp "$work/orca.log" "$KEEP_A11Y_LOG" 2>/dev/null
+  end_speech_servers
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
@@ -62,6 +80,15 @@ timeout 280 dbus-run-session -- bash -c '
     /usr/bin/python3 "$2/drills_a11y_test.py" "$3" $4
   fi
   status=$?
-  kill $(jobs -p) 2>/dev/null
+  # What the session started ends with it: asked first, then made to.
+  pids=$(jobs -p)
+  kill $pids 2>/dev/null
+  for _ in $(seq 30); do
+    alive=
+    for pid in $pids; do [ -d "/proc/$pid" ] && alive=1; done
+    [ -z "$alive" ] && break
+    sleep 0.1
+  done
+  kill -9 $pids 2>/dev/null
   exit $status
 ' bash "$work" "$here" "$program" "$part" 2> >(grep -v "fd limit" >&2)

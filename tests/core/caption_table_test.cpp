@@ -12,11 +12,13 @@
 #include "drills/declension/declension_captions.h"
 #include "drills/feedback_captions.h"
 #include "drills/pronouns/pronoun_captions.h"
+#include "drills/quiz_captions.h"
 #include "drills/weak_forms/weak_form.h"
 #include "editors/manager_captions.h"
 #include "reference/progress_captions.h"
 #include "reference/tables_captions.h"
 #include "vocab/list_format_captions.h"
+#include "vocab/vcab_manager_titles.h"
 #include "vocab/vocab_captions.h"
 
 namespace verbarium::ui {
@@ -97,6 +99,8 @@ TEST(AddedCaptions, HaveEveryLanguageAndItalianReadsItsOwn) {
       {"main menu", &app::kMainMenuCaptions, {"FileTables", "FileProgress", "FileExportProgress", "KeepProgress", "AcceptJAndV"}},
       {"vocabulary test", &vocab::kVcabtesterCaptions, {"VcabDueFirst"}},
       {"weak forms", &drills::kWeakFormsCaptions, {}},
+      {"quizzes' question", &drills::kQuizQuestionCaptions, {}},
+      {"list editor's titles", &vocab::kVcabManagerTitles, {}},
       {"declension chooser", &drills::kDeclinationChooseCaptions, {"DeclinationList(9)"}},
       {"conjugation chooser", &drills::kConjugationChooseCaptions, {"ConjugationList(9)"}},
       {"pronoun chooser", &drills::kPronounChooserCaptions, {"PronounChooseList(5)"}},

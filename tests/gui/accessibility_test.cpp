@@ -271,9 +271,9 @@ class AccessibilityTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("score");
     QTest::newRow("right") << "English" << true << "Right!" << "100%";
-    QTest::newRow("wrong") << "English" << false << "Wrong!" << "One letter off: a 0%";
+    QTest::newRow("wrong") << "English" << false << "Wrong!" << "One letter off: a. 0%";
     QTest::newRow("richtig") << "German" << true << "Richtig!" << "100%";
-    QTest::newRow("falsum") << "Latin" << false << "Falsum" << "Una littera errat: a 0%";
+    QTest::newRow("falsum") << "Latin" << false << "Falsum" << "Una littera errat: a. 0%";
   }
   // A screen reader speaks a notification as it shows: the verdict, then what a wrong
   // answer was (here a letter too many), then the score it makes (the first verdict of

@@ -86,8 +86,8 @@ void DiagnosisLineTest::AWrongAnswerIsSaidUntilTheNextVerdict() {
   QCOMPARE(StoredCells(diagnoses[0]), std::string("acc.sg"));
   QCOMPARE(diagnoses[1].kind, DiagnosisKind::kOneLetter);
   Wrong& wrong = world.session().feedback().wrong();
-  QVERIFY(wrong.accessibleDescription().startsWith(said));
-  QVERIFY(wrong.accessibleDescription().endsWith("0%"));
+  // A sentence break between the line and the score, so that they are not read as one.
+  QCOMPARE(wrong.accessibleDescription(), said + ". 0%");
 
   // The line stays while the same box is asked again; the next wrong verdict says its
   // own (nothing, for an answer that is nothing like the form).

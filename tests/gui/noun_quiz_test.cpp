@@ -128,9 +128,11 @@ void NounQuizTest::ShowsTheDesignedWindow() {
   QVERIFY(QTest::qWaitForWindowExposed(&quiz));
   QVERIFY(!world.main_window.isVisible());
   QCOMPARE(quiz.windowTitle(), QString("Noun Quiz"));
-  QCOMPARE(quiz.size(), QSize(364, 416));  // the panel, and a twentieth more below it
+  // The panel (20 px taller than designed, for the diagnosis line's second row), and a
+  // twentieth more below it.
+  QCOMPARE(quiz.size(), QSize(364, 437));
   QCOMPARE(quiz.panel().objectName(), QString("NTBigFrame"));
-  QCOMPARE(quiz.panel().size(), QSize(364, 396));
+  QCOMPARE(quiz.panel().size(), QSize(364, 416));
   QCOMPARE(quiz.NounQuizForm().text(), QString("puellae"));
   QCOMPARE(quiz.NounQuizInfo().text(), QString("puella (f) = Mädchen"));
   QCOMPARE(quiz.NounRightAnswer().text(), QString());
@@ -154,7 +156,8 @@ void NounQuizTest::ShowsTheDesignedWindow() {
   }
   QCOMPARE(buttons, QStringList({"&Ok", "&Skip", "O&ptions", "&Cancel"}));
   QCOMPARE(quiz.findChild<QLabel*>("NQQuestion")->text(), QString("&?"));
-  QCOMPARE(ScoreShown(quiz), QString(" 0% "));
+  // No score before any answer, as in the other windows.
+  QCOMPARE(ScoreShown(quiz), QString());
   // Whatever the student ticks or picks, nothing is given away before a verdict.
   Tick(quiz, {0, 4});
   quiz.DeclList().setCurrentIndex(3);
@@ -279,7 +282,8 @@ void NounQuizTest::QuestionMarkAndSkipShowTheIdentificationWithoutAScore() {
   QCOMPARE(quiz.NounRightAnswer().text(), QString());
   QCOMPARE(Ticked(quiz), std::vector<int>({0}));  // Skip keeps the ticks
   QCOMPARE(world.score().AnsweredCount, 0);
-  QCOMPARE(ScoreShown(quiz), QString(" 0% "));
+  // No answer, no score: "0%" would say there had been one.
+  QCOMPARE(ScoreShown(quiz), QString());
 }
 
 void NounQuizTest::OptionsNarrowTheDraw() {

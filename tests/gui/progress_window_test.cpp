@@ -187,6 +187,57 @@ class ProgressWindowTest : public QObject {
     QCOMPARE(window.missed_model()->item(0, 0)->text(), QString("amicus"));
   }
 
+  // The chart from the keyboard: Left, Right, Home and End walk its days, each said as
+  // "12 December: 40 answers, 55% right" (40 answers of which 22 right: 55%).
+  void theChartsDaysAreWalkedByTheArrows() {
+    reference::ProgressChart chart;
+    progress::DayFigures figures;
+    constexpr std::int64_t kDecember11 = 20798;  // 2026-12-11
+    figures.first_day = kDecember11;
+    figures.by_exercise.assign(7, {});
+    figures.by_exercise[0] = {{kDecember11, 0, 0}, {kDecember11 + 1, 40, 22},
+                              {kDecember11 + 2, 3, 3}};
+    chart.SetFigures(figures, std::nullopt, verbarium::base::Language::English);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    chart.setFocus();
+    QVERIFY(!chart.current_day().has_value());
+    struct Step {
+      Qt::Key key;
+      std::size_t day;
+    };
+    // The first key lands on the latest day; the ends stay where they are.
+    for (const Step& step : {Step{Qt::Key_Left, 2}, Step{Qt::Key_Left, 1}, Step{Qt::Key_Home, 0},
+                             Step{Qt::Key_Left, 0}, Step{Qt::Key_End, 2}, Step{Qt::Key_Right, 2}}) {
+      QTest::keyClick(&chart, step.key);
+      QVERIFY(chart.current_day().has_value());
+      QCOMPARE(*chart.current_day(), step.day);
+    }
+    QCOMPARE(chart.DaySentence(1), QString("12 December: 40 answers, 55% right"));
+    QCOMPARE(chart.DaySentence(0), QString("11 December: 0 answers, 0% right"));
+    // What a screen reader is told as the keyboard reaches a day.
+    QTest::keyClick(&chart, Qt::Key_Left);
+    auto* announcer = chart.findChild<QWidget*>("verbariumAnnouncer");
+    QVERIFY(announcer != nullptr);
+    QCOMPARE(announcer->accessibleName(), QString("12 December: 40 answers, 55% right"));
+  }
+
+  // The words' heading is a label of the list, not an item in it; a table is one Tab stop.
+  void theWordsHaveAHeadingAndTheMapsLetTabGo() {
+    Opened opened;
+    QVERIFY(opened.exposed);
+    reference::ProgressWindow& window = *opened.window;
+    const QListWidget* words = window.word_list(MapKind::kNouns);
+    QTRY_VERIFY(words->count() > 0);
+    for (int i = 0; i < words->count(); ++i) QVERIFY(words->item(i)->text() != "Words asked:");
+    auto* heading = window.findChild<QLabel*>("ProgressWordsHeadingNouns");
+    QVERIFY(heading != nullptr);
+    QCOMPARE(heading->text(), QString("Words asked:"));
+    QCOMPARE(heading->buddy(), static_cast<QWidget*>(const_cast<QListWidget*>(words)));
+    QCOMPARE(words->currentRow(), 0);
+    for (MapKind kind : reference::kMapKinds) QVERIFY(!window.map_view(kind)->tabKeyNavigation());
+  }
+
   void germanCaptionsAndPdf() {
     Opened opened(true, verbarium::base::Language::German);
     QVERIFY(opened.exposed);

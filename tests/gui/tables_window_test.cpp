@@ -208,6 +208,32 @@ class TablesWindowTest : public QObject {
     QCOMPARE(hits.item(0)->text(), QString("No word of the lexicon makes this form."));
   }
 
+  // What the finder found is said once typing pauses: how many and the first; a table is
+  // one stop in the Tab order.
+  void theFinderSaysWhatItFound() {
+    Folder folder;
+    TablesWindow window(*folder.state);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(!Child<QTableView>(window, "TablesView").tabKeyNavigation());
+    auto& find = Child<QLineEdit>(window, "TablesFind");
+    find.setFocus();
+    auto* announcer = window.findChild<QWidget*>("verbariumAnnouncer");
+    QVERIFY(announcer != nullptr);
+    const struct {
+      const char* typed;
+      const char* said;
+    } cases[] = {
+        {"puellis", "2 found. The first: puella, dative plural"},
+        {"puellus", "No word of the lexicon makes this form."},
+    };
+    for (const auto& c : cases) {
+      find.clear();
+      QTest::keyClicks(&find, c.typed);
+      QTRY_COMPARE(announcer->accessibleName(), QString(c.said));
+    }
+  }
+
   void savesThePdfAndTheHtml() {
     Folder folder("Italian");
     TablesWindow window(*folder.state);

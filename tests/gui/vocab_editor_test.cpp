@@ -95,7 +95,8 @@ class VocabEditorTest : public QObject {
     QVERIFY(editor);
     QVERIFY(editor->isVisible());
     QVERIFY(world.main_window.isVisible());
-    QCOMPARE(editor->windowTitle(), QString("VcabManager"));
+    // Its title, not its class name, which a screen reader would read out.
+    QCOMPARE(editor->windowTitle(), QString("Vocabulary List Editor"));
     QCOMPARE(editor->VcabManEditFrame->title(), QString("Forms to Edit:"));
     QCOMPARE(Rows(*editor), QStringList({"amicus", "aqua", "rosa", "puer"}));
     QCOMPARE(editor->VcabManMainForm->currentRow(), 0);
@@ -196,6 +197,9 @@ class VocabEditorTest : public QObject {
     QTest::newRow("Exit, Save") << "VcabManExit" << true;
     QTest::newRow("New, Discard") << "SSCommand1" << false;
     QTest::newRow("Load, Discard") << "VcabManLoad" << false;
+    // Escape leaves as Exit does.
+    QTest::newRow("Escape, Discard") << "Escape" << false;
+    QTest::newRow("Escape, Save") << "Escape" << true;
   }
   // Unsaved changes are not left without the warning; Save saves them, Discard drops
   // them; closing the warning stays in the editor.
@@ -206,11 +210,18 @@ class VocabEditorTest : public QObject {
     QPointer<VcabManager> editor = world.OpenEditor();
     Click(editor->VcabManDelete);  // amicus goes
     QPushButton* button = editor->findChild<QPushButton*>(leave);
+    const auto go = [&] {
+      if (leave == "Escape") {
+        QTest::keyClick(editor, Qt::Key_Escape);
+      } else {
+        Click(button);
+      }
+    };
 
-    Click(button);
+    go();
     QPointer<VcabWarning> warning = editor->warning();
     QVERIFY(warning);
-    QCOMPARE(warning->windowTitle(), QString("Form1"));
+    QCOMPARE(warning->windowTitle(), QString("Unsaved Changes"));
     QCOMPARE(warning->findChild<QLabel*>("VcabWarningLabel")->text(),
              QString("Discard Changes to Vocabulary List?"));
     warning->close();
@@ -218,7 +229,7 @@ class VocabEditorTest : public QObject {
     QVERIFY(editor->isVisible());
     QVERIFY(world.exercise.edit_list().dirty());
 
-    Click(button);
+    go();
     warning = editor->warning();
     QVERIFY(warning);
     Click(save ? warning->VcabWarningSave : warning->VcabWarningDiscard);
@@ -227,7 +238,7 @@ class VocabEditorTest : public QObject {
     QCOMPARE(world.Read("ll-vcab.lst"),
              save ? std::string("aqua,water,aquarium\r\nrosa,rose,\r\npuer,boy,puerile\r\n")
                   : std::string(kFourCards));
-    if (leave == "VcabManExit") {
+    if (leave == "VcabManExit" || leave == "Escape") {
       QTRY_VERIFY(world.exercise.tester());
       Vcabtester& test = *world.exercise.tester();
       QVERIFY(test.isVisible());

@@ -137,18 +137,24 @@ class VocabTest : public QObject {
     world.Write("ll-vcab.lst", kFourCards);
     world.state.settings.DelayFactor = 1;
     QPointer<Vcabtester> test = world.Open();
-    for (bool typed : {true, false}) {
+    // "?" then OK, the "?" control, and "?" or "/" typed into the empty box alone.
+    enum class How { kTypedThenOK, kControl, kQuestionKey, kSlashKey };
+    for (How how : {How::kTypedThenOK, How::kControl, How::kQuestionKey, How::kSlashKey}) {
       QString during;
       QColor colour;
       QTimer::singleShot(300, [&] {
         during = test->VcabAnswer->text();
         colour = test->VcabAnswer->palette().color(QPalette::Text);
       });
-      if (typed) {
+      if (how == How::kTypedThenOK) {
         test->VcabAnswer->setText("?");
         QTest::mouseClick(test->VcabtesterOK, Qt::LeftButton);
-      } else {
+      } else if (how == How::kControl) {
         test->ShowVocabAnswer();
+      } else {
+        QTest::keyClick(test->VcabAnswer, how == How::kQuestionKey ? '?' : '/');
+        QTRY_COMPARE(during, QString("friend"));
+        QTRY_VERIFY(test->VcabAnswer->text().isEmpty() && !test->VcabAnswer->isReadOnly());
       }
       QCOMPARE(during, QString("friend"));
       QCOMPARE(colour, QColor(Qt::red));
@@ -157,6 +163,22 @@ class VocabTest : public QObject {
       QCOMPARE(Shown(*test), QString("amicus"));
       QCOMPARE(world.services.score().AnsweredCount, 0);
     }
+    // Inside an answer the characters are the student's own.
+    test->VcabAnswer->setText("and");
+    QTest::keyClick(test->VcabAnswer, '/');
+    QCOMPARE(test->VcabAnswer->text(), QString("and/"));
+  }
+
+  // A new list clears the line said of the last list's wrong answer.
+  void ANewListClearsTheDiagnosisLine() {
+    World world;
+    world.Write("ll-vcab.lst", kFourCards);
+    QPointer<Vcabtester> test = world.Open();
+    QVERIFY(Answer(world, *test, "frend"));
+    QVERIFY(!test->diagnosis_line()->text().isEmpty());
+    test->OpenList(world.state.File("ll-vcab.lst"));
+    QVERIFY(test->diagnosis_line()->text().isEmpty());
+    QVERIFY(test->last_diagnoses().empty());
   }
 
   // A screen reader toggles the omit box through its toggle action, which is no click:

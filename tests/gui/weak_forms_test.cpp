@@ -196,6 +196,30 @@ class WeakFormsTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return !world.services.feedback().IsServing(); }));
   }
 
+  // Another cell of the word is named as the declension drill names it (puellis where the
+  // dative singular is asked: the dative and ablative plural, Allen and Greenough 40);
+  // the line goes as the next form is asked.
+  void AnotherCellOfTheWordIsNamed() {
+    World world;
+    world.Missed({progress::NounItem(1, "puella", 2), progress::NounItem(1, "puella", 0)});
+    QVERIFY(world.ChooseWeakForms(progress::Exercise::kDeclension));
+    QPointer<WeakFormsWindow> window = world.Window();
+    QVERIFY(window);
+    if (window->AskedForm().expected != "puellae") {
+      QVERIFY(world.Answer(*window, QString::fromStdString(window->AskedForm().expected)));
+      QTRY_VERIFY(window->drill().state() == DrillState::kAsking);
+    }
+    QCOMPARE(window->AskedForm().expected, std::string("puellae"));
+    window->AnswerBox().setText("puellis");
+    QTest::mouseClick(window->findChild<QPushButton*>("WeakOK"), Qt::LeftButton);
+    QVERIFY(!window->last_diagnoses().empty());
+    QCOMPARE(window->last_diagnoses().front().kind, DiagnosisKind::kOtherCell);
+    QCOMPARE(window->diagnosis_line()->text(), QString("That is the dative or ablative plural."));
+    QVERIFY(QTest::qWaitFor([&] { return !world.services.feedback().IsServing(); }));
+    QTRY_VERIFY(window->drill().state() == DrillState::kAsking);
+    QVERIFY(window->diagnosis_line()->text().isEmpty());
+  }
+
   // A store with only right answers, and none at all: the sentence, the chooser open.
   void NothingMissedKeepsTheChooserOpen_data() {
     QTest::addColumn<bool>("answered_right");

@@ -164,6 +164,21 @@ void Conjugation::PrepareAskedForm() {
   tense_name_->setText(ui::ToQt(tables.captions.TenseName));
   base_form_->setText(ui::ToQt(tables.captions.BaseForm));
   setWindowTitle(ui::ToQt(tables.captions.Title));
+  // A screen reader reads a dialog's free labels only when they are long: the verb, its
+  // meaning and the tense are said as the drill opens and as the tense changes.
+  const std::pair<int, int> asked{conjugation, drill_->CurrentTense()};
+  if (asked != announced_) {
+    announced_ = asked;
+    QStringList said{base_form_->text()};
+    // The lexicon's meanings are English words.
+    const QString meaning = ui::ToQt(tables.VerbGlossBase[conjugation]).trimmed();
+    if (!meaning.isEmpty() &&
+        base::LanguageOf(session().state().settings) == base::Language::English) {
+      said << "to " + meaning;
+    }
+    said << tense_name_->text();
+    Announce(said.join(". "));
+  }
 }
 
 void Conjugation::Activate() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include <memory>
 
 #include "drills/case_grid.h"
@@ -80,6 +82,8 @@ class Conjugation : public DrillWindow {
   QLabel* help_label_ = nullptr;
   QPushButton* continue_ = nullptr;
   QPushButton* quit_ = nullptr;
+  // The verb and tense last said to a screen reader.
+  std::pair<int, int> announced_{-1, -1};
 };
 
 }  // namespace verbarium::drills

@@ -17,6 +17,8 @@
 #include "drills/score.h"
 #include "drills/session.h"
 #include "ui/pointer.h"
+#include "drills/quiz_captions.h"
+#include "ui/accessibility.h"
 #include "ui/text.h"
 #include "ui/wait_delay.h"
 
@@ -90,7 +92,9 @@ void NounQuiz::BuildControls() {
   decl_list_ = new QComboBox(&panel);
   decl_list_->setObjectName("DeclList");
   decl_list_->setGeometry(kMargin, 80, kInner, 26);
-  decl_list_->setAccessibleName("declension");
+  // Named by a label: a combo box's own name is its current entry.
+  ui::LabelForAccessibility(*decl_list_, "declension");
+  ui::DescribeByCurrentEntry(*decl_list_);
 
   const int frame_width = (kInner - 12) / 2;
   singular_ = new QGroupBox(&panel);
@@ -135,7 +139,11 @@ void NounQuiz::BuildControls() {
 
   MakeScore("NQScore", QRect(kMargin, 372, kInner, 20), Qt::AlignRight);
   // Beside the score, left of it.
-  MakeDiagnosisLine("NQDiagnosis", QRect(kMargin, 372, kInner - 64, 20));
+  // Two rows: the quiz's sentence names the declension and the cells, and one row of the
+  // smallest type cut it off.
+  QLabel* line = MakeDiagnosisLine("NQDiagnosis", QRect(kMargin, 372, kInner - 64, 40));
+  line->setWordWrap(true);
+  line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void NounQuiz::ShowQuestion(bool fresh) {
@@ -258,9 +266,16 @@ void NounQuiz::AfterWrongPause() {
   SetIdentificationShown(false);
 }
 
+void NounQuiz::CaptionsSet() {
+  AnswerWindow::CaptionsSet();
+  DescribeQuestion(ui::ToQt(*ui::CaptionText(kQuizQuestionCaptions, "QuizQuestion.description",
+                                             base::LanguageOf(app_state().settings))));
+}
+
 void NounQuiz::showEvent(QShowEvent* event) {
   SetCaptions(kNounQuizCaptions);
-  ShowScore();
+  // Before any answer there is no score to show, as in the other windows.
+  if (session().score().AnsweredCount > 0) ShowScore();
   AnswerWindow::showEvent(event);
 }
 

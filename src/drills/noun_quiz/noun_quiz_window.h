@@ -28,7 +28,8 @@ class NounQuiz : public AnswerWindow {
       .window_name = "NounQuiz",
       .panel_name = "NTBigFrame",
       .width_twips = 5460,
-      .height_twips = 5940,
+      // 300 twips more than designed: the diagnosis line's second row.
+      .height_twips = 6240,
       .divisor = 1.75,
   };
 
@@ -66,6 +67,7 @@ class NounQuiz : public AnswerWindow {
   QCheckBox& CaseCheck(int slot) const { return *checks_[slot]; }
 
  protected:
+  void CaptionsSet() override;
   void showEvent(QShowEvent* event) override;
   void reject() override;
   void QuestionPressed() override { ShowIdentification(); }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "base/app_state.h"
 #include "drills/accessible_names.h"
@@ -68,6 +69,14 @@ PronounSingular::PronounSingular(PronounExercise& exercise, int group_base)
   // Loading: the captions, the rows of the case order.
   SetCaptions(kPronounSingularCaptions);
   ArrangeRows();
+  // The other drills quit by Alt+Q; here the designed caption ("&Cancel") fixes another
+  // letter, which stays. Alt+Q quits as well, where no caption of the window takes Q
+  // (else it would type a "q" into the asked box).
+  if (!quit_->text().contains("&q", Qt::CaseInsensitive) &&
+      !continue_->text().contains("&q", Qt::CaseInsensitive)) {
+    auto* quit_key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Q), this);
+    connect(quit_key, &QShortcut::activated, quit_, &QPushButton::click);
+  }
 
   Attach(*drill_, controls);
 }

@@ -17,6 +17,7 @@
 #include "drills/verb_quiz/verb_quiz_exercise.h"
 #include "drills/verb_quiz/verb_quiz_texts.h"
 #include "paradigm/conjugation.h"
+#include "drills/quiz_captions.h"
 #include "ui/accessibility.h"
 #include "ui/beep.h"
 #include "ui/pointer.h"
@@ -160,6 +161,7 @@ void Probatio::BuildControls() {
   ColourText(*help_label_, Qt::white);
 
   // Every choice, the program's own included, rewrites the answer panel.
+  for (QComboBox* list : {conj_list_, tense_list_}) ui::DescribeByCurrentEntry(*list);
   connect(conj_list_, &QComboBox::currentIndexChanged, this, &Probatio::BuildYourAnswerText);
   connect(tense_list_, &QComboBox::currentIndexChanged, this, &Probatio::BuildYourAnswerText);
   for (QRadioButton* option : {persons_[0], persons_[1], persons_[2], singular_, plural_}) {
@@ -189,6 +191,8 @@ void Probatio::CaptionsSet() {
   your_answer_->setAccessibleDescription(word("QuizYourAnswer.description"));
   ui::LabelForAccessibility(*conj_list_, word("QuizConjList"));
   ui::LabelForAccessibility(*tense_list_, word("QuizTenseList"));
+  DescribeQuestion(ui::ToQt(*ui::CaptionText(kQuizQuestionCaptions, "QuizQuestion.description",
+                                             base::LanguageOf(app_state().settings))));
 }
 
 void Probatio::FillLists() {

@@ -10,6 +10,7 @@
 #include "drills/accessible_names.h"
 #include "drills/drill_look.h"
 #include "drills/session.h"
+#include "drills/weak_forms/weak_form_paradigm.h"
 #include "paradigm/declension.h"
 #include "paradigm/grammar_labels.h"
 #include "progress/history.h"
@@ -80,21 +81,16 @@ WeakFormsWindow::Asked WeakFormsWindow::AskedForm() const {
   return {form.item, form.expected, showing ? std::string() : ui::FromQt(box_->text())};
 }
 
-// The one form is all of its paradigm this window holds: what a slip of it was (vowel
-// length, j and v, one letter) is said; another cell of the word is not.
+// Against the word's whole paradigm, as its own drill judges it: an answer that is
+// another cell of the word is named as that cell, and a slip of the form (vowel length,
+// j and v, one letter) is said.
 std::vector<Diagnosis> WeakFormsWindow::DiagnoseAnswer(std::string_view typed) const {
   const WeakForm& form = drill_->Current();
-  Cell cell = NounCell(paradigm::CaseSlot(form.case_index, form.number == 1));
-  if (form.tense > 0) {
-    cell = VerbCell(form.tense, form.person);
-  } else if (form.pronoun_group > 0) {
-    cell = PronounCell(form.pronoun_group + form.pronoun_column,
-                       form.number * 5 + form.case_index + 1);
-  }
-  Paradigm paradigm;
-  paradigm.drilled.push_back({cell, form.expected});
-  return Diagnose(cell, form.expected, typed, paradigm,
-                  base::IsOn(session().state().settings.ShowVowelLength));
+  const base::AppState& state = session().state();
+  return Diagnose(WeakFormCell(form), form.expected, typed,
+                  WeakFormParadigm(form, state.lexicon, base::LanguageOf(state.settings),
+                                   state.VowelMark()),
+                  base::IsOn(state.settings.ShowVowelLength));
 }
 
 std::optional<AnswerWindow::AnswerRecord> WeakFormsWindow::JudgedAnswer() const {
@@ -130,6 +126,8 @@ void WeakFormsWindow::Next(bool right) {
   }
   EmptyBoxes();
   ResetBoxes();
+  // The line said of the last form would be read again with the next one.
+  ClearDiagnosisLine();
   ShowForm();
   NameControls();
   AskCurrentBox();
