@@ -45,8 +45,9 @@ enum class Exercise {
   Tables,       // FileTables: shows TablesWindow
   Progress,        // FileProgress: shows ProgressWindow
   ExportProgress,  // FileExportProgress: writes the progress as CSV
+  MyWords,         // FileMyWords: shows MyWordsWindow
 };
-inline constexpr int kExerciseCount = 12;
+inline constexpr int kExerciseCount = 13;
 
 // The program's first and central window.
 class MainMenu : public QMainWindow {
@@ -174,6 +175,7 @@ class MainMenu : public QMainWindow {
   QAction* FilePron = nullptr;
   QAction* FileNounQuiz = nullptr;
   QAction* FileTables = nullptr;
+  QAction* FileMyWords = nullptr;
   QAction* FileProgress = nullptr;
   QAction* FileExportProgress = nullptr;
   QAction* FileExit = nullptr;

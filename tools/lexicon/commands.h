@@ -25,6 +25,8 @@ int PrintPronouns(bool vowel_length, std::ostream& out);
 int RunReferenceCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // convert IN OUT [--columns W,T[,H]]: 0 written, 1 refused or not written, 2 usage.
 int Convert(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// words FILE: each entry of a word file (or list) read, or why not: 0 all read, 1 not.
+int CheckWords(const std::filesystem::path& file, std::ostream& out, std::ostream& err);
 // Per exercise the verdicts and the share right; with `csv` every verdict as CSV.
 int PrintProgress(const std::filesystem::path& folder, bool csv, std::ostream& out);
 // The check's line on progress.sqlite; `readable` is false when it is there but unreadable.

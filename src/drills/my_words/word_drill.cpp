@@ -1,0 +1,435 @@
+#include "drills/my_words/word_drill.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "words/entry_text.h"
+
+namespace verbarium::drills {
+namespace {
+
+using paradigm::Case;
+using paradigm::Degree;
+using paradigm::Features;
+using paradigm::Gender;
+using paradigm::Mood;
+using paradigm::Number;
+using paradigm::Person;
+using paradigm::Tense;
+using paradigm::Verbal;
+using paradigm::Voice;
+using paradigm::WordKind;
+
+std::string_view CaseCode(Case c) {
+  switch (c) {
+    case Case::Nominative: return "nom";
+    case Case::Genitive: return "gen";
+    case Case::Dative: return "dat";
+    case Case::Accusative: return "acc";
+    case Case::Ablative: return "abl";
+    case Case::Vocative: return "voc";
+    case Case::Locative: return "loc";
+    case Case::None: break;
+  }
+  return "";
+}
+std::string_view TenseCodeOf(Tense t) {
+  switch (t) {
+    case Tense::Present: return "pres";
+    case Tense::Imperfect: return "impf";
+    case Tense::Future: return "fut";
+    case Tense::Perfect: return "perf";
+    case Tense::Pluperfect: return "plup";
+    case Tense::FuturePerfect: return "futp";
+    case Tense::None: break;
+  }
+  return "";
+}
+std::string_view MoodCode(Mood m) {
+  switch (m) {
+    case Mood::Indicative: return "ind";
+    case Mood::Subjunctive: return "subj";
+    case Mood::Imperative: return "imp";
+    case Mood::None: break;
+  }
+  return "";
+}
+
+void Add(std::string& code, std::string_view part) {
+  if (part.empty()) return;
+  if (!code.empty()) code += '.';
+  code += part;
+}
+
+void AddCaseNumberGender(std::string& code, const Features& f) {
+  Add(code, CaseCode(f.grammatical_case));
+  Add(code, f.number == Number::Singular ? "sg" : f.number == Number::Plural ? "pl" : "");
+  Add(code, f.gender == Gender::Masculine  ? "m"
+            : f.gender == Gender::Feminine ? "f"
+            : f.gender == Gender::Neuter   ? "n"
+                                           : "");
+}
+
+// The case order of the box drills, the vocative and the locative after the ablative.
+int CaseRank(Case c, base::CaseOrder order) {
+  switch (c) {
+    case Case::Nominative: return 0;
+    case Case::Genitive: return order == base::CaseOrder::kNAGDAb ? 2 : 1;
+    case Case::Dative: return order == base::CaseOrder::kNAGDAb ? 3 : 2;
+    case Case::Accusative: return order == base::CaseOrder::kNAGDAb ? 1 : 3;
+    case Case::Ablative: return 4;
+    case Case::Vocative: return 5;
+    case Case::Locative: return 6;
+    case Case::None: break;
+  }
+  return 7;
+}
+
+int GenderRank(Gender g) { return static_cast<int>(g); }
+int DegreeRank(Degree d) { return d == Degree::None ? 1 : static_cast<int>(d); }
+
+// The spec's positional cells for the diagnosis: a case slot for N G D A Ab, a tense 1..21
+// and person 1..6 for the finite verb of the drills' tenses.
+std::optional<drills::Cell> NounDiagnosisCell(const Features& f) {
+  int c = -1;
+  switch (f.grammatical_case) {
+    case Case::Nominative: c = 0; break;
+    case Case::Genitive: c = 1; break;
+    case Case::Dative: c = 2; break;
+    case Case::Accusative: c = 3; break;
+    case Case::Ablative: c = 4; break;
+    default: return std::nullopt;
+  }
+  if (f.number == Number::None) return std::nullopt;
+  return NounCell(c + (f.number == Number::Plural ? 5 : 0));
+}
+
+std::optional<drills::Cell> VerbDiagnosisCell(const Features& f) {
+  if (f.verbal != Verbal::None || f.person == Person::None || f.number == Number::None)
+    return std::nullopt;
+  const int person = static_cast<int>(f.person) + (f.number == Number::Plural ? 3 : 0);
+  const int t = static_cast<int>(f.tense);  // 1 present .. 6 future perfect
+  int tense = 0;
+  if (f.mood == Mood::Indicative) {
+    tense = f.voice == Voice::Passive ? 11 + t : t;
+  } else if (f.mood == Mood::Subjunctive) {
+    static constexpr int kSubj[] = {0, 1, 2, 0, 3, 4, 0};  // pres impf perf plup
+    if (kSubj[t] == 0) return std::nullopt;
+    tense = (f.voice == Voice::Passive ? 17 : 6) + kSubj[t];
+  } else if (f.mood == Mood::Imperative && f.tense == Tense::Present &&
+             f.voice == Voice::Active) {
+    tense = 11;
+  }
+  if (tense == 0) return std::nullopt;
+  return VerbCell(tense, person);
+}
+
+std::string Marked(std::string_view form, std::string_view mark) {
+  return mark.empty() ? words::WithoutLength(form) : std::string(form);
+}
+
+std::vector<std::string> MarkedForms(const std::vector<std::string>& forms, std::string_view mark) {
+  std::vector<std::string> out;
+  for (const std::string& form : forms) {
+    std::string marked = Marked(form, mark);
+    if (std::find(out.begin(), out.end(), marked) == out.end()) out.push_back(std::move(marked));
+  }
+  return out;
+}
+
+bool Takes(const Features& f, const WordDrillChoice& choice, WordKind kind) {
+  switch (choice.kind) {
+    case WordDrillKind::kDeclension:
+      return kind == WordKind::Noun && f.grammatical_case != Case::None;
+    case WordDrillKind::kAdjectives:
+      if (kind != WordKind::Adjective || f.verbal != Verbal::None) return false;
+      if (choice.gender != Gender::None && f.gender != choice.gender) return false;
+      return choice.comparison || f.degree == Degree::Positive || f.degree == Degree::None;
+    case WordDrillKind::kConjugation:
+      if (kind != WordKind::Verb || f.verbal != Verbal::None) return false;
+      if (f.voice == Voice::Active && !choice.active) return false;
+      if (f.voice == Voice::Passive && !choice.passive) return false;
+      return choice.tenses.empty() ||
+             std::find(choice.tenses.begin(), choice.tenses.end(),
+                       TenseMood{f.tense, f.mood}) != choice.tenses.end();
+    case WordDrillKind::kVerbals:
+      if (kind != WordKind::Verb || f.verbal == Verbal::None || f.verbal == Verbal::Adverb)
+        return false;
+      // A participle or gerundive is asked in its dictionary form, the nominative
+      // singular masculine; its other cases are an adjective's declension.
+      if (f.verbal == Verbal::Participle || f.verbal == Verbal::Gerundive)
+        return f.grammatical_case == Case::Nominative && f.number == Number::Singular &&
+               f.gender == Gender::Masculine;
+      return true;
+    case WordDrillKind::kPrincipalParts:
+    case WordDrillKind::kMeanings:
+      break;
+  }
+  return false;
+}
+
+WordQuestion Base(const paradigm::Word& word, base::Language language, std::string_view mark) {
+  WordQuestion q;
+  q.kind = word.kind;
+  q.lemma = Marked(word.lemma, mark);
+  q.headword = Marked(word.headword, mark);
+  q.meaning = word.meaning.For(language);
+  return q;
+}
+
+// The first cell whose features satisfy `test`, holding a form.
+template <typename Test>
+const paradigm::Cell* CellWhere(const paradigm::Paradigm& p, Test test) {
+  for (const paradigm::Cell& cell : p.cells)
+    if (!cell.forms.empty() && test(cell.features)) return &cell;
+  return nullptr;
+}
+
+std::string GenderText(const std::vector<Gender>& genders) {
+  std::string text;
+  for (const Gender g : genders) {
+    if (!text.empty()) text += "/";
+    text += g == Gender::Masculine ? "m." : g == Gender::Feminine ? "f." : "n.";
+  }
+  return text;
+}
+
+// The principal parts after the first: a noun's genitive and gender, an adjective's
+// other nominatives (or its genitive, for one ending), a verb's other parts.
+std::vector<WordQuestion> PrincipalParts(const paradigm::Paradigm& p, base::Language language,
+                                         std::string_view mark) {
+  std::vector<WordQuestion> out;
+  const paradigm::Word& word = p.word;
+  auto part = [&](const char* name, const paradigm::Cell* cell) {
+    if (cell == nullptr) return;
+    WordQuestion q = Base(word, language, mark);
+    q.part = name;
+    q.cell = std::string("part.") + name;
+    q.features = cell->features;
+    q.accepted = MarkedForms(cell->forms, mark);
+    out.push_back(std::move(q));
+  };
+  if (word.kind == WordKind::Noun) {
+    const Number number = word.Has("pl. only") ? Number::Plural : Number::Singular;
+    part("genitive", CellWhere(p, [&](const Features& f) {
+           return f.grammatical_case == Case::Genitive && f.number == number;
+         }));
+    if (!word.genders.empty()) {
+      WordQuestion q = Base(word, language, mark);
+      q.part = "gender";
+      q.cell = "part.gender";
+      q.accepted = {GenderText(word.genders)};
+      if (word.genders.size() == 2) q.accepted.push_back("c.");
+      out.push_back(std::move(q));
+    }
+  } else if (word.kind == WordKind::Adjective) {
+    auto nominative = [&](Gender g) {
+      return CellWhere(p, [&](const Features& f) {
+        return f.verbal == Verbal::None && f.grammatical_case == Case::Nominative &&
+               f.number == Number::Singular && f.gender == g &&
+               (f.degree == Degree::Positive || f.degree == Degree::None);
+      });
+    };
+    const paradigm::Cell* m = nominative(Gender::Masculine);
+    const paradigm::Cell* f = nominative(Gender::Feminine);
+    const paradigm::Cell* n = nominative(Gender::Neuter);
+    if (m && f && n && m->forms == f->forms && f->forms == n->forms) {
+      part("genitive", CellWhere(p, [&](const Features& x) {
+             return x.verbal == Verbal::None && x.grammatical_case == Case::Genitive &&
+                    x.number == Number::Singular && x.gender == Gender::Masculine &&
+                    (x.degree == Degree::Positive || x.degree == Degree::None);
+           }));
+    } else {
+      if (m && f && m->forms != f->forms) part("feminine", f);
+      part("neuter", n);
+    }
+  } else if (word.kind == WordKind::Verb) {
+    const bool deponent = word.Has("deponent") || word.Has("semi-deponent");
+    part("infinitive", CellWhere(p, [&](const Features& f) {
+           return f.verbal == Verbal::Infinitive && f.tense == Tense::Present &&
+                  f.voice == (word.Has("deponent") ? Voice::Passive : Voice::Active);
+         }));
+    part("perfect", CellWhere(p, [&](const Features& f) {
+           return f.verbal == Verbal::None && f.tense == Tense::Perfect &&
+                  f.mood == Mood::Indicative && f.person == Person::First &&
+                  f.number == Number::Singular &&
+                  f.voice == (deponent ? Voice::Passive : Voice::Active);
+         }));
+    if (!deponent) {
+      const paradigm::Cell* supine = CellWhere(p, [](const Features& f) {
+        return f.verbal == Verbal::Supine && f.grammatical_case == Case::Accusative;
+      });
+      if (supine == nullptr) {
+        supine = CellWhere(p, [](const Features& f) {
+          return f.verbal == Verbal::Participle && f.tense == Tense::Future &&
+                 f.voice == Voice::Active && f.grammatical_case == Case::Nominative &&
+                 f.number == Number::Singular && f.gender == Gender::Masculine;
+        });
+      }
+      part("supine", supine);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+bool DrillTakes(WordDrillKind kind, WordKind word) {
+  switch (kind) {
+    case WordDrillKind::kDeclension: return word == WordKind::Noun;
+    case WordDrillKind::kAdjectives: return word == WordKind::Adjective;
+    case WordDrillKind::kConjugation:
+    case WordDrillKind::kVerbals: return word == WordKind::Verb;
+    case WordDrillKind::kPrincipalParts:
+    case WordDrillKind::kMeanings: return word != WordKind::Pronoun;
+  }
+  return false;
+}
+
+std::string WordCellCode(const Features& f) {
+  std::string code;
+  switch (f.verbal) {
+    case Verbal::None:
+      if (f.person != Person::None) {
+        Add(code, TenseCodeOf(f.tense));
+        Add(code, MoodCode(f.mood));
+        Add(code, f.voice == Voice::Passive ? "pass" : "act");
+        Add(code, std::to_string(static_cast<int>(f.person)) +
+                      (f.number == Number::Plural ? "pl" : "sg"));
+        return code;
+      }
+      AddCaseNumberGender(code, f);
+      break;
+    case Verbal::Infinitive:
+      code = "inf";
+      Add(code, TenseCodeOf(f.tense));
+      Add(code, f.voice == Voice::Passive ? "pass" : "act");
+      return code;
+    case Verbal::Participle:
+      code = "ptc";
+      Add(code, TenseCodeOf(f.tense));
+      Add(code, f.voice == Voice::Passive ? "pass" : "act");
+      AddCaseNumberGender(code, f);
+      return code;
+    case Verbal::Gerund:
+      code = "ger";
+      Add(code, CaseCode(f.grammatical_case));
+      return code;
+    case Verbal::Gerundive:
+      code = "gdv";
+      AddCaseNumberGender(code, f);
+      return code;
+    case Verbal::Supine:
+      code = "sup";
+      Add(code, CaseCode(f.grammatical_case));
+      return code;
+    case Verbal::Adverb:
+      code = "adv";
+      break;
+  }
+  Add(code, f.degree == Degree::Comparative   ? "comp"
+            : f.degree == Degree::Superlative ? "sup"
+            : f.verbal == Verbal::Adverb      ? "pos"
+                                              : "");
+  return code;
+}
+
+std::vector<WordQuestion> BuildWordQuestions(const paradigm::Paradigm& p,
+                                             const WordDrillChoice& choice,
+                                             base::Language language, std::string_view mark) {
+  if (choice.kind == WordDrillKind::kPrincipalParts) return PrincipalParts(p, language, mark);
+  std::vector<const paradigm::Cell*> cells;
+  for (const paradigm::Cell& cell : p.cells)
+    if (!cell.forms.empty() && Takes(cell.features, choice, p.word.kind)) cells.push_back(&cell);
+  // Nouns and adjectives in the case order: by degree, then number, then case, the three
+  // genders side by side in each case.
+  if (choice.kind == WordDrillKind::kDeclension || choice.kind == WordDrillKind::kAdjectives) {
+    std::stable_sort(cells.begin(), cells.end(), [&](const paradigm::Cell* a, const paradigm::Cell* b) {
+      const Features& x = a->features;
+      const Features& y = b->features;
+      auto key = [&](const Features& f) {
+        return std::tuple(DegreeRank(f.degree), static_cast<int>(f.number),
+                          CaseRank(f.grammatical_case, choice.case_order), GenderRank(f.gender));
+      };
+      return key(x) < key(y);
+    });
+  }
+  // The diagnosis reads the word's cells that the drills' positions name: a noun's ten
+  // slots (of the asked gender and degree, for an adjective), a verb's 126 finite cells.
+  std::vector<WordQuestion> out;
+  for (const paradigm::Cell* cell : cells) {
+    WordQuestion q = Base(p.word, language, mark);
+    q.features = cell->features;
+    q.cell = WordCellCode(cell->features);
+    q.accepted = MarkedForms(cell->forms, mark);
+    const bool verb = p.word.kind == WordKind::Verb;
+    q.diagnosis_cell = verb ? VerbDiagnosisCell(q.features) : NounDiagnosisCell(q.features);
+    if (q.diagnosis_cell) {
+      for (const paradigm::Cell& other : p.cells) {
+        if (other.forms.empty()) continue;
+        const Features& f = other.features;
+        if (!verb && (f.gender != q.features.gender || f.degree != q.features.degree ||
+                      f.verbal != q.features.verbal))
+          continue;
+        const auto c = verb ? VerbDiagnosisCell(f) : NounDiagnosisCell(f);
+        if (!c) continue;
+        const std::string form = Marked(other.forms.front(), mark);
+        if (!verb || c->row == q.diagnosis_cell->row)
+          q.diagnosis.drilled.push_back({*c, form});
+        else
+          q.diagnosis.other_forms.push_back({*c, form});
+      }
+    }
+    out.push_back(std::move(q));
+  }
+  return out;
+}
+
+progress::Item WordItem(const WordQuestion& q) {
+  progress::Item item;
+  item.exercise = q.kind == WordKind::Verb ? progress::Exercise::kConjugation
+                                           : progress::Exercise::kDeclension;
+  item.paradigm = q.kind == WordKind::Verb        ? "words verb"
+                  : q.kind == WordKind::Adjective ? "words adjective"
+                                                  : "words noun";
+  item.word = progress::WithoutColons(q.lemma);
+  item.cell = q.cell;
+  return item;
+}
+
+std::vector<TenseMood> ChoosableTenses() {
+  return {
+      {Tense::Present, Mood::Indicative},     {Tense::Imperfect, Mood::Indicative},
+      {Tense::Future, Mood::Indicative},      {Tense::Perfect, Mood::Indicative},
+      {Tense::Pluperfect, Mood::Indicative},  {Tense::FuturePerfect, Mood::Indicative},
+      {Tense::Present, Mood::Subjunctive},    {Tense::Imperfect, Mood::Subjunctive},
+      {Tense::Perfect, Mood::Subjunctive},    {Tense::Pluperfect, Mood::Subjunctive},
+      {Tense::Present, Mood::Imperative},     {Tense::Future, Mood::Imperative},
+  };
+}
+
+WordsDrill::WordsDrill(std::vector<WordQuestion> questions) : questions_(std::move(questions)) {
+  if (questions_.empty()) Quit();
+}
+
+Verdict WordsDrill::Judge(std::string_view entry) {
+  if (state() != DrillState::kAsking) return Verdict::kNone;
+  for (const std::string& form : Current().accepted) {
+    if (Matches(entry, form)) return JudgeOnce(entry, form, verdict_given_);
+  }
+  return JudgeOnce(entry, AskedAnswer(), verdict_given_);
+}
+
+bool WordsDrill::AfterRight() {
+  if (state() != DrillState::kJudging) return Done();
+  verdict_given_ = false;
+  if (current_ + 1 >= questions_.size()) {
+    MoveOn(DrillState::kDone);
+    return true;
+  }
+  ++current_;
+  MoveOn(DrillState::kAsking);
+  return false;
+}
+
+}  // namespace verbarium::drills
