@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "paradigm/grammar_terms.h"
+
 namespace verbarium::drills {
 
 namespace {
@@ -11,25 +13,6 @@ using ui::CaptionColumn;
 // Each row: key, (unused), then English, Spanish, German, French, Latin.
 // clang-format off
 constexpr ui::CaptionRow kWordRows[] = {
-    {"case0", "", {"nominative", "nominativo", "Nominativ", "nominatif", "nominativus"}},
-    {"case1", "", {"genitive", "genitivo", "Genitiv", "génitif", "genetivus"}},
-    {"case2", "", {"dative", "dativo", "Dativ", "datif", "dativus"}},
-    {"case3", "", {"accusative", "acusativo", "Akkusativ", "accusatif", "accusativus"}},
-    {"case4", "", {"ablative", "ablativo", "Ablativ", "ablatif", "ablativus"}},
-    {"number0", "", {"singular", "singular", "Singular", "singulier", "singularis"}},
-    {"number1", "", {"plural", "plural", "Plural", "pluriel", "pluralis"}},
-    {"person1", "", {"first person singular", "primera persona del singular", "erste Person Singular", "première personne du singulier", "prima persona singularis"}},
-    {"person2", "", {"second person singular", "segunda persona del singular", "zweite Person Singular", "deuxième personne du singulier", "secunda persona singularis"}},
-    {"person3", "", {"third person singular", "tercera persona del singular", "dritte Person Singular", "troisième personne du singulier", "tertia persona singularis"}},
-    {"person4", "", {"first person plural", "primera persona del plural", "erste Person Plural", "première personne du pluriel", "prima persona pluralis"}},
-    {"person5", "", {"second person plural", "segunda persona del plural", "zweite Person Plural", "deuxième personne du pluriel", "secunda persona pluralis"}},
-    {"person6", "", {"third person plural", "tercera persona del plural", "dritte Person Plural", "troisième personne du pluriel", "tertia persona pluralis"}},
-    {"column.person1", "", {"first person", "primera persona", "erste Person", "première personne", "prima persona"}},
-    {"column.person2", "", {"second person", "segunda persona", "zweite Person", "deuxième personne", "secunda persona"}},
-    {"column.person3", "", {"third person", "tercera persona", "dritte Person", "troisième personne", "tertia persona"}},
-    {"column.masculine", "", {"masculine", "masculino", "maskulin", "masculin", "masculinum"}},
-    {"column.feminine", "", {"feminine", "femenino", "feminin", "féminin", "femininum"}},
-    {"column.neuter", "", {"neuter", "neutro", "neutrum", "neutre", "neutrum"}},
     {"ShowAnswer", "", {"Show the answer", "Mostrar la respuesta", "Antwort zeigen", "Montrer la réponse", "Responsum ostende"}},
     {"ShowAnswer.description", "", {
         "Shows the expected answer in the asked box for the pause; ? or / typed in a box does the same",
@@ -51,11 +34,54 @@ constexpr ui::CaptionRow kWordRows[] = {
 };
 // clang-format on
 
-constexpr std::array<const char*, 6> kColumnKeys = {"column.person1",  "column.person2",
-                                                    "column.person3",  "column.masculine",
-                                                    "column.feminine", "column.neuter"};
+namespace pd = paradigm;
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+
+pd::Case CaseOf(int case_index) { return static_cast<pd::Case>(case_index + 1); }
+pd::Number NumberOf(int number) { return number == 0 ? pd::Number::Singular : pd::Number::Plural; }
+
+// The language whose grammar terms a column's names read.
+base::Language LanguageOf(CaptionColumn column) {
+  switch (column) {
+    case CaptionColumn::Spanish:
+      return base::Language::Spanish;
+    case CaptionColumn::German:
+      return base::Language::German;
+    case CaptionColumn::French:
+      return base::Language::French;
+    case CaptionColumn::Latin:
+      return base::Language::Latin;
+    case CaptionColumn::English:
+    case CaptionColumn::Keep:
+    case CaptionColumn::Designed:
+      break;
+  }
+  return base::Language::English;
+}
+
+// The grammar terms the keys "case0".."case4", "number0", "number1", "person1".."person6",
+// "column.person1".."column.person3", "column.masculine", "column.feminine" and
+// "column.neuter" name.
+std::string TermWord(std::string_view key, base::Language language) {
+  const auto digit = [&](std::size_t at) { return key.size() > at ? key[at] - '0' : -1; };
+  if (key.starts_with("case") && key.size() == 5 && InRange(digit(4), 0, 4)) {
+    return std::string(pd::Term(CaseOf(digit(4)), pd::TermForm::Word, language));
+  }
+  if (key.starts_with("number") && key.size() == 7 && InRange(digit(6), 0, 1)) {
+    return std::string(pd::Term(NumberOf(digit(6)), pd::TermForm::Word, language));
+  }
+  if (key.starts_with("person") && key.size() == 7 && InRange(digit(6), 1, 6)) {
+    return PersonBoxName(digit(6), language);
+  }
+  if (key.starts_with("column.person") && key.size() == 14 && InRange(digit(13), 1, 3)) {
+    return std::string(pd::Term(static_cast<pd::Person>(digit(13)), pd::TermForm::Word, language));
+  }
+  if (key == "column.masculine") return std::string(pd::Term(pd::Gender::Masculine, pd::TermForm::Word, language));
+  if (key == "column.feminine") return std::string(pd::Term(pd::Gender::Feminine, pd::TermForm::Word, language));
+  if (key == "column.neuter") return std::string(pd::Term(pd::Gender::Neuter, pd::TermForm::Word, language));
+  return {};
+}
 
 }  // namespace
 
@@ -70,6 +96,7 @@ CaptionColumn AccessibleColumn(const ui::CaptionTable& captions, base::Language 
 }
 
 std::string AccessibleWord(std::string_view key, CaptionColumn column) {
+  if (std::string term = TermWord(key, LanguageOf(column)); !term.empty()) return term;
   for (const ui::CaptionRow& row : kWordRows) {
     if (row.name == key) {
       return std::string(row.In(column == CaptionColumn::Keep || column == CaptionColumn::Designed
@@ -80,23 +107,38 @@ std::string AccessibleWord(std::string_view key, CaptionColumn column) {
   return {};
 }
 
-std::string CaseBoxName(int case_index, int number, CaptionColumn column) {
+std::string CaseBoxName(int case_index, int number, base::Language language) {
   if (!InRange(case_index, 0, 4) || !InRange(number, 0, 1)) return {};
-  return AccessibleWord("case" + std::to_string(case_index), column) + " " +
-         AccessibleWord("number" + std::to_string(number), column);
+  return pd::CaseNumber(CaseOf(case_index), NumberOf(number), language);
+}
+
+std::string PersonBoxName(int person, base::Language language) {
+  if (!InRange(person, 1, 6)) return {};
+  return pd::PersonNumber(static_cast<pd::Person>((person - 1) % 3 + 1),
+                          person <= 3 ? pd::Number::Singular : pd::Number::Plural, language);
+}
+
+std::string PronounBoxName(int group_base, int column, int case_index, int number,
+                           base::Language language) {
+  const std::string name = CaseBoxName(case_index, number, language);
+  if (name.empty() || !InRange(column, 0, 2)) return {};
+  const std::string_view column_name =
+      group_base == 1 ? pd::Term(static_cast<pd::Person>(column + 1), pd::TermForm::Word, language)
+                      : pd::Term(static_cast<pd::Gender>(column + 1), pd::TermForm::Word, language);
+  return name + ", " + std::string(column_name);
+}
+
+std::string CaseBoxName(int case_index, int number, CaptionColumn column) {
+  return CaseBoxName(case_index, number, LanguageOf(column));
 }
 
 std::string PersonBoxName(int person, CaptionColumn column) {
-  if (!InRange(person, 1, 6)) return {};
-  return AccessibleWord("person" + std::to_string(person), column);
+  return PersonBoxName(person, LanguageOf(column));
 }
 
 std::string PronounBoxName(int group_base, int column, int case_index, int number,
                            CaptionColumn caption_column) {
-  const std::string name = CaseBoxName(case_index, number, caption_column);
-  if (name.empty() || !InRange(column, 0, 2)) return {};
-  const int key = (group_base == 1 ? 0 : 3) + column;
-  return name + ", " + AccessibleWord(kColumnKeys[key], caption_column);
+  return PronounBoxName(group_base, column, case_index, number, LanguageOf(caption_column));
 }
 
 }  // namespace verbarium::drills

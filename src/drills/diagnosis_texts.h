@@ -5,6 +5,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "base/language.h"
@@ -41,14 +42,16 @@ struct DiagnosisTextRow {
 
 // Every row: the sentences ("that_is", "vowel_length", "spelling", "one_letter",
 // "other_class", "capital", "quiz_not", "quiz_is") with their places {cells}, {form},
-// {class}, {chosen}, {right}; and the names the sentences are built of: "or", "case0".."case4"
-// and "the.case0".."the.case4" (without and with the article), "number0", "number1",
-// "person1".."person6" and "the.person1".."the.person6", "column0".."column5" (first,
-// second, third person, masculine, feminine, neuter), "tense1".."tense21",
+// {class}, {chosen}, {right}; and the class names the sentences are built of: "or",
 // "declension1".."declension5", "conjugation1".."conjugation8".
 std::span<const DiagnosisTextRow> DiagnosisTexts();
 
-// The text of `key` in `language`; empty for an unknown key.
-std::string_view DiagnosisText(std::string_view key, base::Language language);
+// The text of `key` in `language`; empty for an unknown key. Besides the rows, the names
+// of cells, made of the grammar terms (paradigm/grammar_terms.h): "case0".."case4" and
+// "the.case0".."the.case4" (without and with the article), "number0", "number1",
+// "person1".."person6" and "the.person1".."the.person6", "column0".."column5" (first,
+// second, third person, masculine, feminine, neuter), "tense1".."tense21" (with the
+// article).
+std::string DiagnosisText(std::string_view key, base::Language language);
 
 }  // namespace verbarium::drills

@@ -1,5 +1,11 @@
 #include "drills/drill_common.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "paradigm/lexicon_words.h"
+
 #include "drills/answer_match.h"
 
 namespace verbarium::drills {
@@ -19,7 +25,13 @@ int CaseRow(int case_index, CaseOrder order) {
 }
 
 bool BoxDrill::Matches(std::string_view entry, std::string_view expected) const {
-  return accept_j_and_v_ ? SameAnswerReadingJAndV(entry, expected) : SameAnswer(entry, expected);
+  const auto same = [&](std::string_view form) {
+    return accept_j_and_v_ ? SameAnswerReadingJAndV(entry, form) : SameAnswer(entry, form);
+  };
+  if (same(expected)) return true;
+  // A cell shown with the participle's three endings takes each gender's form.
+  const std::vector<std::string> forms = paradigm::CellForms(expected);
+  return std::any_of(forms.begin() + (forms.empty() ? 0 : 1), forms.end(), same);
 }
 
 bool BoxDrill::BeginShowAnswer() {

@@ -60,7 +60,8 @@ class BoxDrill {
 
  protected:
   // The comparison every drill judges by: SameAnswer, or SameAnswerReadingJAndV while
-  // "Accept j and v" is on.
+  // "Accept j and v" is on, against each form the cell accepts (paradigm::CellForms: a
+  // passive perfect shown "ama:tus -a -um sum" also takes "ama:ta sum").
   bool Matches(std::string_view entry, std::string_view expected) const;
 
   // A verdict is being served: no other one until the steps after its pause.

@@ -1,5 +1,7 @@
 #include "reference/form_index.h"
 
+#include "paradigm/lexicon_words.h"
+
 namespace verbarium::reference {
 
 FormIndex::FormIndex(const base::Lexicon& lexicon, const std::vector<ReferenceWord>& words,
@@ -13,8 +15,11 @@ FormIndex::FormIndex(const base::Lexicon& lexicon, const std::vector<ReferenceWo
       for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         for (int c = 0; c < static_cast<int>(rows[r].cells.size()); ++c) {
           const std::string& form = rows[r].cells[c];
-          if (form.empty()) continue;
-          by_form_[NormalizedForm(form)].push_back({w, b, r, c});
+          // Every form the cell accepts: "ama:tus -a -um sum" is found as "amata sum".
+          for (const std::string& accepted : paradigm::CellForms(form)) {
+            auto& hits = by_form_[NormalizedForm(accepted)];
+            if (hits.empty() || hits.back() != FormHit{w, b, r, c}) hits.push_back({w, b, r, c});
+          }
         }
       }
     }

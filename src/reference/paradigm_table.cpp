@@ -8,6 +8,7 @@
 #include "paradigm/conjugation.h"
 #include "paradigm/declension.h"
 #include "paradigm/grammar_labels.h"
+#include "paradigm/grammar_terms.h"
 #include "paradigm/irregular_verbs.h"
 #include "paradigm/marks.h"
 #include "paradigm/pronouns.h"
@@ -43,62 +44,42 @@ int LabelColumn(Language language) {
 std::string In(const Label& label, Language language) { return label[LabelColumn(language)]; }
 
 // clang-format off
-constexpr std::array<Label, 5> kCases = {{
-    {"Nominative", "Nominativo", "Nominativ", "Nominatif", "Nominativus", "Nominativo"},
-    {"Genitive", "Genitivo", "Genitiv", "Génitif", "Genetivus", "Genitivo"},
-    {"Dative", "Dativo", "Dativ", "Datif", "Dativus", "Dativo"},
-    {"Accusative", "Acusativo", "Akkusativ", "Accusatif", "Accusativus", "Accusativo"},
-    {"Ablative", "Ablativo", "Ablativ", "Ablatif", "Ablativus", "Ablativo"},
-}};
-constexpr std::array<Label, 2> kNumbers = {{
-    {"Singular", "Singular", "Singular", "Singulier", "Singularis", "Singolare"},
-    {"Plural", "Plural", "Plural", "Pluriel", "Pluralis", "Plurale"},
-}};
-constexpr std::array<Label, 6> kPersonHeaders = {{
-    {"1st sg.", "1.ª sg.", "1. Sg.", "1re sg.", "1. sg.", "1ª sing."},
-    {"2nd sg.", "2.ª sg.", "2. Sg.", "2e sg.", "2. sg.", "2ª sing."},
-    {"3rd sg.", "3.ª sg.", "3. Sg.", "3e sg.", "3. sg.", "3ª sing."},
-    {"1st pl.", "1.ª pl.", "1. Pl.", "1re pl.", "1. pl.", "1ª plur."},
-    {"2nd pl.", "2.ª pl.", "2. Pl.", "2e pl.", "2. pl.", "2ª plur."},
-    {"3rd pl.", "3.ª pl.", "3. Pl.", "3e pl.", "3. pl.", "3ª plur."},
-}};
-constexpr std::array<Label, 6> kPersonNames = {{
-    {"first person singular", "primera persona del singular", "erste Person Singular", "première personne du singulier", "prima persona singularis", "prima persona singolare"},
-    {"second person singular", "segunda persona del singular", "zweite Person Singular", "deuxième personne du singulier", "secunda persona singularis", "seconda persona singolare"},
-    {"third person singular", "tercera persona del singular", "dritte Person Singular", "troisième personne du singulier", "tertia persona singularis", "terza persona singolare"},
-    {"first person plural", "primera persona del plural", "erste Person Plural", "première personne du pluriel", "prima persona pluralis", "prima persona plurale"},
-    {"second person plural", "segunda persona del plural", "zweite Person Plural", "deuxième personne du pluriel", "secunda persona pluralis", "seconda persona plurale"},
-    {"third person plural", "tercera persona del plural", "dritte Person Plural", "troisième personne du pluriel", "tertia persona pluralis", "terza persona plurale"},
-}};
-// The pronoun columns: the personal group's three persons, every other group's genders.
-constexpr std::array<Label, 3> kPronounPersons = {{
-    {"1st person", "1.ª persona", "1. Person", "1re personne", "prima persona", "1ª persona"},
-    {"2nd person", "2.ª persona", "2. Person", "2e personne", "secunda persona", "2ª persona"},
-    {"Reflexive", "Reflexivo", "Reflexiv", "Réfléchi", "Reciprocum", "Riflessivo"},
-}};
-constexpr std::array<Label, 3> kGenders = {{
-    {"Masculine", "Masculino", "Maskulinum", "Masculin", "Masculinum", "Maschile"},
-    {"Feminine", "Femenino", "Femininum", "Féminin", "Femininum", "Femminile"},
-    {"Neuter", "Neutro", "Neutrum", "Neutre", "Neutrum", "Neutro"},
-}};
-// The grammar book's groups of the 21 tenses: first tense, last tense, heading.
-struct TenseGroup {
-  int first;
-  int last;
-  Label heading;
-};
-constexpr std::array<TenseGroup, 5> kTenseGroups = {{
-    {1, 6, {"Active: indicative", "Activa: indicativo", "Aktiv: Indikativ", "Actif : indicatif", "Activum: indicativum", "Attivo: indicativo"}},
-    {7, 10, {"Active: subjunctive", "Activa: subjuntivo", "Aktiv: Konjunktiv", "Actif : subjonctif", "Activum: subjunctivum", "Attivo: congiuntivo"}},
-    {11, 11, {"Imperative", "Imperativo", "Imperativ", "Impératif", "Imperativus", "Imperativo"}},
-    {12, 17, {"Passive: indicative", "Pasiva: indicativo", "Passiv: Indikativ", "Passif : indicatif", "Passivum: indicativum", "Passivo: indicativo"}},
-    {18, 21, {"Passive: subjunctive", "Pasiva: subjuntivo", "Passiv: Konjunktiv", "Passif : subjonctif", "Passivum: subjunctivum", "Passivo: congiuntivo"}},
-}};
+// The third column of the personal pronouns: the reflexive, not a person of its own.
+constexpr Label kReflexive = {"Reflexive", "Reflexivo", "Reflexiv", "Réfléchi", "Reciprocum", "Riflessivo"};
 constexpr Label kPersonalPronouns = {"Personal pronouns", "Pronombres personales", "Personalpronomen", "Pronoms personnels", "Pronomina personalia", "Pronomi personali"};
 constexpr Label kDemonstrativePronoun = {"Demonstrative pronoun", "Pronombre demostrativo", "Demonstrativpronomen", "Pronom démonstratif", "Pronomen demonstrativum", "Pronome dimostrativo"};
 constexpr Label kRelativePronoun = {"Relative pronoun", "Pronombre relativo", "Relativpronomen", "Pronom relatif", "Pronomen relativum", "Pronome relativo"};
 constexpr Label kPronounTitle = {"Pronouns", "Pronombres", "Pronomen", "Pronoms", "Pronomina", "Pronomi"};
 // clang-format on
+
+// The grammar book's groups of the 21 tenses: first tense, last tense, and the voice and
+// mood of the heading.
+struct TenseGroup {
+  int first;
+  int last;
+  pd::Voice voice;
+  pd::Mood mood;
+};
+constexpr std::array<TenseGroup, 5> kTenseGroups = {{
+    {1, 6, pd::Voice::Active, pd::Mood::Indicative},
+    {7, 10, pd::Voice::Active, pd::Mood::Subjunctive},
+    {11, 11, pd::Voice::None, pd::Mood::Imperative},
+    {12, 17, pd::Voice::Passive, pd::Mood::Indicative},
+    {18, 21, pd::Voice::Passive, pd::Mood::Subjunctive},
+}};
+
+std::string Heading(pd::Case value, Language language) {
+  return std::string(pd::Term(value, pd::TermForm::Heading, language));
+}
+std::string Heading(pd::Number value, Language language) {
+  return std::string(pd::Term(value, pd::TermForm::Heading, language));
+}
+pd::Case CaseAt(int grammatical_case) { return static_cast<pd::Case>(grammatical_case + 1); }
+constexpr pd::Number kNumbers[] = {pd::Number::Singular, pd::Number::Plural};
+pd::Person PersonAt(int person) { return static_cast<pd::Person>((person - 1) % 3 + 1); }
+pd::Number NumberOfPerson(int person) {
+  return person <= 3 ? pd::Number::Singular : pd::Number::Plural;
+}
 
 // The case rows in the student's order: N G D A Ab, or N A G D Ab.
 std::array<int, 5> CaseRows(base::CaseOrder order) {
@@ -198,13 +179,13 @@ void FillNoun(ParadigmTable& table, const base::Lexicon& lexicon, Language langu
   table.headword = noun.forms[0];
   table.title = noun.title ? noun.title : "";
   if (noun.gloss_line) table.gloss_lines.push_back(*noun.gloss_line);
-  for (const Label& number : kNumbers) {
-    table.column_headers.push_back(In(number, language));
-    table.column_names.push_back(In(number, language));
+  for (pd::Number number : kNumbers) {
+    table.column_headers.push_back(Heading(number, language));
+    table.column_names.push_back(Heading(number, language));
   }
   ParadigmBlock& block = table.blocks.emplace_back();
   for (int grammatical_case : CaseRows(order)) {
-    block.rows.push_back({In(kCases[grammatical_case], language),
+    block.rows.push_back({Heading(CaseAt(grammatical_case), language),
                           {noun.forms[pd::CaseSlot(grammatical_case, false)],
                            noun.forms[pd::CaseSlot(grammatical_case, true)]}});
   }
@@ -227,12 +208,14 @@ void FillVerb(ParadigmTable& table, const base::Lexicon& lexicon, Language langu
   table.gloss_lines.push_back(
       Joined({first, verb.infinitive, verb.forms[pd::VerbSlot(4, 1)], verb.supine}, ", "));
   if (!verb.english.empty()) table.gloss_lines.push_back(Joined(verb.english, ", "));
-  for (int person = 0; person < pd::kPersonCount; ++person) {
-    table.column_headers.push_back(In(kPersonHeaders[person], language));
-    table.column_names.push_back(In(kPersonNames[person], language));
+  for (int person = 1; person <= pd::kPersonCount; ++person) {
+    table.column_headers.push_back(
+        pd::PersonNumber(PersonAt(person), NumberOfPerson(person), language, pd::TermForm::Short));
+    table.column_names.push_back(
+        pd::PersonNumber(PersonAt(person), NumberOfPerson(person), language));
   }
   for (const TenseGroup& group : kTenseGroups) {
-    ParadigmBlock block{In(group.heading, language), {}};
+    ParadigmBlock block{pd::VoiceMoodHeading(group.voice, group.mood, language), {}};
     for (int tense = group.first; tense <= group.last; ++tense) {
       ParadigmRow row{
           pd::TenseNameFor(language == Language::Unknown ? Language::English : language, tense),
@@ -262,16 +245,21 @@ void FillPronoun(ParadigmTable& table, Language language, base::CaseOrder order,
                       : base_column == 13 ? kRelativePronoun
                                           : kDemonstrativePronoun;
   table.gloss_lines.push_back(In(kind, language) + ": " + table.headword);
-  const auto& columns = base_column == 1 ? kPronounPersons : kGenders;
-  for (const Label& column : columns) {
-    table.column_headers.push_back(In(column, language));
-    table.column_names.push_back(In(column, language));
+  for (int c = 0; c < 3; ++c) {
+    const std::string column =
+        base_column != 1 ? std::string(pd::Term(static_cast<pd::Gender>(c + 1),
+                                                pd::TermForm::Heading, language))
+        : c < 2          ? std::string(pd::Term(static_cast<pd::Person>(c + 1),
+                                                pd::TermForm::Heading, language))
+                         : In(kReflexive, language);
+    table.column_headers.push_back(column);
+    table.column_names.push_back(column);
   }
   for (int number = 0; number < 2; ++number) {
     ParadigmBlock& block = table.blocks.emplace_back();
-    block.heading = In(kNumbers[number], language);
+    block.heading = Heading(kNumbers[number], language);
     for (int grammatical_case : CaseRows(order)) {
-      ParadigmRow row{In(kCases[grammatical_case], language), {}};
+      ParadigmRow row{Heading(CaseAt(grammatical_case), language), {}};
       // Pronoun rows are 1-based: 1..5 singular, 6..10 plural.
       const int pronoun_row = pd::CaseSlot(grammatical_case, number == 1) + 1;
       for (int c = 0; c < 3; ++c) {

@@ -63,12 +63,6 @@ constexpr ui::CaptionRow kRows[] = {
     {"one_letter", "one letter off {times}", {"one letter off {times}", "una letra de más o de menos {times}", "{times} ein Buchstabe falsch", "une lettre fausse {times}", "una littera errata {times}", "una lettera sbagliata {times}"}},
     {"other_class", "the ending of {a} {times}", {"the ending of {a} {times}", "la terminación de {a} {times}", "{times} die Endung {a}", "la terminaison de {a} {times}", "terminatio {a} {times}", "desinenza di {a} {times}"}},
     {"capital", "right but for a capital letter {times}", {"right but for a capital letter {times}", "correcto salvo una mayúscula {times}", "{times} richtig bis auf einen Großbuchstaben", "juste sauf une majuscule {times}", "rectum praeter litteram maiusculam {times}", "giusto tranne una maiuscola {times}"}},
-    {"person1", "1st sg.", {"1st sg.", "1.ª sg.", "1. Sg.", "1re sg.", "1 sg.", "1ª sing."}},
-    {"person2", "2nd sg.", {"2nd sg.", "2.ª sg.", "2. Sg.", "2e sg.", "2 sg.", "2ª sing."}},
-    {"person3", "3rd sg.", {"3rd sg.", "3.ª sg.", "3. Sg.", "3e sg.", "3 sg.", "3ª sing."}},
-    {"person4", "1st pl.", {"1st pl.", "1.ª pl.", "1. Pl.", "1re pl.", "1 pl.", "1ª plur."}},
-    {"person5", "2nd pl.", {"2nd pl.", "2.ª pl.", "2. Pl.", "2e pl.", "2 pl.", "2ª plur."}},
-    {"person6", "3rd pl.", {"3rd pl.", "3.ª pl.", "3. Pl.", "3e pl.", "3 pl.", "3ª plur."}},
 };
 // clang-format on
 

@@ -9,6 +9,7 @@
 #include "drills/diagnosis_texts.h"
 #include "drills/drill_common.h"
 #include "paradigm/declension.h"
+#include "paradigm/grammar_terms.h"
 #include "paradigm/pronouns.h"
 #include "progress/item.h"
 #include "reference/progress_captions.h"
@@ -52,12 +53,7 @@ std::string Bare(std::string text) {
   return text;
 }
 
-std::string Capitalized(std::string text) {
-  if (!text.empty() && std::islower(static_cast<unsigned char>(text[0]))) {
-    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-  }
-  return text;
-}
+std::string Capitalized(const std::string& text) { return paradigm::Capitalized(text); }
 
 std::string Filled(std::string text, std::string_view place, std::string_view value) {
   const std::string marker = "{" + std::string(place) + "}";
@@ -68,11 +64,15 @@ std::string Filled(std::string text, std::string_view place, std::string_view va
   return text;
 }
 
+// The cells' names come from the grammar terms; the drills' tense 1..21 are the
+// diagnosis's ("tense7"), without the article.
 std::string CaseName(int case_index, Language language) {
-  return Diag("case" + std::to_string(case_index), language);
+  return std::string(paradigm::Term(static_cast<paradigm::Case>(case_index + 1),
+                                    paradigm::TermForm::Word, language));
 }
 std::string NumberName(bool plural, Language language) {
-  return Diag(plural ? "number1" : "number0", language);
+  return std::string(paradigm::Term(plural ? paradigm::Number::Plural : paradigm::Number::Singular,
+                                    paradigm::TermForm::Word, language));
 }
 std::string TenseName(int tense, Language language) {
   return Bare(Diag("tense" + std::to_string(tense), language));
@@ -144,8 +144,16 @@ int PersonOf(std::string_view code) {
   return 0;
 }
 
+paradigm::Person PersonAt(int person) { return static_cast<paradigm::Person>((person - 1) % 3 + 1); }
+paradigm::Number NumberOfPerson(int person) {
+  return person <= 3 ? paradigm::Number::Singular : paradigm::Number::Plural;
+}
 std::string PersonName(int person, Language language) {
-  return Diag("person" + std::to_string(person), language);
+  return paradigm::PersonNumber(PersonAt(person), NumberOfPerson(person), language);
+}
+std::string PersonHeader(int person, Language language) {
+  return paradigm::PersonNumber(PersonAt(person), NumberOfPerson(person), language,
+                                paradigm::TermForm::Short);
 }
 
 MapGrid Empty(std::string title, std::size_t rows, std::size_t columns) {
@@ -185,7 +193,7 @@ std::vector<MapGrid> VerbGrids(Language language) {
   for (int conjugation = 1; conjugation <= kConjugations; ++conjugation) {
     MapGrid grid = Empty(ConjugationName(conjugation, language), kTenses, 6);
     for (int person = 1; person <= 6; ++person) {
-      grid.columns.push_back(ProgressText("person" + std::to_string(person), language));
+      grid.columns.push_back(PersonHeader(person, language));
     }
     for (int tense = 1; tense <= kTenses; ++tense) {
       const auto r = static_cast<std::size_t>(tense - 1);

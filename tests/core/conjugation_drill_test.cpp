@@ -399,6 +399,17 @@ TEST(ConjugationDrillTest, JudgesExactly) {
       {"amo:", "Amo:", Verdict::kWrong},
       {"ama:tus -a -um sum", "ama:tus -a -um sum", Verdict::kRight},
       {"ama:tus -a -um sum", "ama:tus -a -um  sum", Verdict::kWrong},
+      // The cell shows the participle's three endings; each gender's form is right
+      // (Allen and Greenough 184, the perfect passive "ama:tus (-a, -um) sum").
+      {"ama:tus -a -um sum", "ama:tus sum", Verdict::kRight},
+      {"ama:tus -a -um sum", "ama:ta sum", Verdict::kRight},
+      {"ama:tus -a -um sum", "ama:tum sum", Verdict::kRight},
+      {"monitus -a -um erit", "monitum erit", Verdict::kRight},
+      {"ama:tus -a -um sum", "ama:tae sum", Verdict::kWrong},
+      {"ama:tus -a -um sum", "ama:tus -a sum", Verdict::kWrong},
+      {"ama:tus -a -um sum", "amata sum", Verdict::kWrong},  // the marks still count
+      {"ama:tus -a -um sum", "ama:ta es", Verdict::kWrong},
+      {"ductus sum", "ducta sum", Verdict::kWrong},  // a cell of one form takes that form
       {"", "", Verdict::kRight},
       {"", " ", Verdict::kWrong},
       {"", "?", Verdict::kWrong},

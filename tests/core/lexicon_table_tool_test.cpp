@@ -212,6 +212,20 @@ TEST(LexiconTableTool, FindListsEveryWordAndCellOfASharedForm) {
   EXPECT_EQ(none.out, "No word of the lexicon makes \"puellus\".\n");
 }
 
+// A passive perfect cell shown "ama:tus -a -um sum" is found by each gender's form, with
+// or without the marks, and by the text as shown (Allen and Greenough 184).
+TEST(LexiconTableTool, FindsThePassivePerfectByEachGendersForm) {
+  for (const char* form : {"\"amatus sum\"", "\"ama:ta sum\"", "\"amatum sum\"",
+                           "\"ama:tus -a -um sum\""}) {
+    SCOPED_TRACE(form);
+    const ToolRun run = RunTool(std::string("find ") + form + " " + Quoted(kData));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "amo, passive perfect, first person singular\n");
+  }
+  const ToolRun feminine = RunTool("find \"amatae estis\" " + Quoted(kData));
+  EXPECT_EQ(feminine.status, 1);  // the plural cells show the masculine only
+}
+
 TEST(LexiconTableTool, UnknownWordNamesTheClosestInOneSentence) {
   const ToolRun run = RunTool("table puela " + Quoted(kData));
   EXPECT_EQ(run.status, 1);

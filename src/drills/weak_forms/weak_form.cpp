@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "drills/accessible_names.h"
 #include "drills/weak_forms/weak_forms_row.h"
+#include "paradigm/grammar_labels.h"
 #include "paradigm/conjugation.h"
 #include "paradigm/declension.h"
 #include "paradigm/irregular_verbs.h"
@@ -212,6 +214,19 @@ bool WeakFormsDrill::AfterVerdict(bool right) {
   if (const auto next = queue_.Current()) current_ = *next;
   MoveOn(queue_.Done() ? DrillState::kDone : DrillState::kAsking);
   return queue_.Done();
+}
+
+std::string WeakFormSlotName(const WeakForm& form, base::Language language) {
+  if (form.tense > 0) {
+    std::string tense = paradigm::TenseNameFor(language, form.tense);
+    if (tense.empty()) tense = paradigm::TenseNameFor(base::Language::English, form.tense);
+    return PersonBoxName(form.person, language) + ", " + tense;
+  }
+  if (form.pronoun_group > 0) {
+    return PronounBoxName(form.pronoun_group, form.pronoun_column, form.case_index, form.number,
+                          language);
+  }
+  return CaseBoxName(form.case_index, form.number, language);
 }
 
 }  // namespace verbarium::drills

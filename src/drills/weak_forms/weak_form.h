@@ -38,6 +38,11 @@ struct WeakForm {
 std::optional<WeakForm> BuildWeakForm(const progress::Item& item, const base::Lexicon& lexicon,
                                       base::Language language, std::string_view mark);
 
+// What the form's slot is called in `language` (Italian included; an unknown language
+// reads English): "dative plural"; "third person plural, Passive Imperfect Subjunctive"
+// (the tense as its drill names it); "genitive singular, masculine".
+std::string WeakFormSlotName(const WeakForm& form, base::Language language);
+
 // A pass drawn from `histories`: the forms in asking order, never one whose word is gone.
 std::vector<WeakForm> WeakPass(const std::vector<progress::ItemHistory>& histories,
                                const base::Lexicon& lexicon, base::Language language,

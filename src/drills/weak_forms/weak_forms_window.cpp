@@ -23,21 +23,6 @@ namespace {
 constexpr int kWidth = WeakFormsWindow::kDesign.size().width();
 constexpr int kHeight = WeakFormsWindow::kDesign.size().height();
 
-// "dative plural"; "third person plural, Imperfect Subjunctive Passive"; "genitive
-// singular, masculine".
-std::string SlotName(const WeakForm& form, base::Language language, ui::CaptionColumn column) {
-  if (form.tense > 0) {
-    std::string tense = paradigm::TenseNameFor(language, form.tense);
-    if (tense.empty()) tense = paradigm::TenseNameFor(base::Language::English, form.tense);
-    return PersonBoxName(form.person, column) + ", " + tense;
-  }
-  if (form.pronoun_group > 0) {
-    return PronounBoxName(form.pronoun_group, form.pronoun_column, form.case_index, form.number,
-                          column);
-  }
-  return CaseBoxName(form.case_index, form.number, column);
-}
-
 }  // namespace
 
 WeakFormsWindow::WeakFormsWindow(Session& session, ExerciseKind exercise_kind,
@@ -123,7 +108,7 @@ void WeakFormsWindow::ShowForm() {
   gloss_->setText(ui::ToQt(form.gloss));
   gloss_->setVisible(!form.gloss.empty());
   const base::Language language = base::LanguageOf(session().state().settings);
-  slot_->setText(ui::ToQt(SlotName(form, language, accessible_column())));
+  slot_->setText(ui::ToQt(WeakFormSlotName(form, language)));
   panel().setAccessibleName(word_->text());
 }
 
