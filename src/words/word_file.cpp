@@ -77,6 +77,16 @@ void ReadOne(WordFile& file, std::string_view entry, std::string_view meaning,
   file.words.push_back(std::move(word));
 }
 
+// An entry without any ':' reads as unmarked, its forms without vowel length. In a file
+// whose other entries mark length, such an entry simply has no long vowel in its parts
+// (hostis, corpus, urbs): its endings keep theirs.
+void MarkedFileKeepsLength(WordFile& file) {
+  const bool any_marked = std::any_of(file.words.begin(), file.words.end(),
+                                      [](const paradigm::Word& w) { return !w.Has("unmarked"); });
+  if (!any_marked) return;
+  for (paradigm::Word& word : file.words) std::erase(word.varieties, std::string("unmarked"));
+}
+
 }  // namespace
 
 std::string RefusedEntryText(const RefusedEntry& refused, base::Language language) {
@@ -158,6 +168,7 @@ WordFile ParseWordFile(std::string_view text, const std::string& name,
     SplitLine(line, entry, meaning);
     ReadOne(file, entry, meaning, lesson, line_number, false, line);
   }
+  MarkedFileKeepsLength(file);
   if (progress) progress(1.0);
   return file;
 }
@@ -193,6 +204,7 @@ WordFile WordsFromCards(const std::vector<WordCard>& cards, const std::string& n
     ++number;
     ReadOne(file, card.word, card.meaning, name, number, true, card.word);
   }
+  MarkedFileKeepsLength(file);
   return file;
 }
 

@@ -57,7 +57,8 @@ struct WordFile {
 // The meaning part of a line ("love | de: lieben") as meanings per language.
 paradigm::Meanings ReadMeanings(std::string_view text);
 
-// `text` read as a word file. `name` becomes each word's origin file and the lesson of
+// `text` read as a word file. An entry without vowel marks in a file whose other entries
+// have them keeps the long vowels of its endings (it has none of its own). `name` becomes each word's origin file and the lesson of
 // the words before the first lesson line. `progress`, when given, is called now and then
 // with the share of the text read (0..1), for a long file.
 WordFile ParseWordFile(std::string_view text, const std::string& name,

@@ -1,7 +1,6 @@
 #include "drills/my_words/my_words_captions.h"
 
-#include "drills/accessible_names.h"
-#include "paradigm/grammar_labels.h"
+#include "paradigm/grammar_terms.h"
 
 namespace verbarium::drills {
 namespace {
@@ -42,13 +41,7 @@ constexpr ui::CaptionRow kDrillRows[] = {
     {"WordsDrill", "My Words", {"My Words", "Mis palabras", "Meine Wörter", "Mes mots", "Verba mea", "Le mie parole"}},
     {"WordsOK", "&OK", {"&OK", "&Si", "&OK", "&OK", "&Ita", "&OK"}},
     {"WordsQuit", "&Quit", {"&Quit", "&Salir", "&Beenden", "&Quitter", "&Exi", "&Esci"}},
-    {"WordsPartGenitive", "genitive", {"genitive", "genitivo", "Genitiv", "génitif", "genetivus", "genitivo"}},
     {"WordsPartGender", "gender (m., f., n.)", {"gender (m., f., n.)", "género (m., f., n.)", "Genus (m., f., n.)", "genre (m., f., n.)", "genus (m., f., n.)", "genere (m., f., n.)"}},
-    {"WordsPartFeminine", "feminine", {"feminine", "femenino", "Femininum", "féminin", "femininum", "femminile"}},
-    {"WordsPartNeuter", "neuter", {"neuter", "neutro", "Neutrum", "neutre", "neutrum", "neutro"}},
-    {"WordsPartInfinitive", "infinitive", {"infinitive", "infinitivo", "Infinitiv", "infinitif", "infinitivus", "infinito"}},
-    {"WordsPartPerfect", "perfect", {"perfect", "perfecto", "Perfekt", "parfait", "perfectum", "perfetto"}},
-    {"WordsPartSupine", "supine", {"supine", "supino", "Supinum", "supin", "supinum", "supino"}},
 };
 // clang-format on
 
@@ -63,143 +56,22 @@ std::string MyWordsText(const ui::CaptionTable& table, std::string_view name,
   return std::string(ui::CaptionText(table, name, base::Language::English).value_or(""));
 }
 
-// The cell names: the drills' own box names and tense names where the drills' cells
-// reach (N G D A Ab, the 21 tenses), English words for the rest until the shared
-// vocabulary of grammar terms names them.
-namespace {
-
-using paradigm::Case;
-using paradigm::Degree;
-using paradigm::Features;
-using paradigm::Gender;
-using paradigm::Mood;
-using paradigm::Number;
-using paradigm::Tense;
-using paradigm::Verbal;
-using paradigm::Voice;
-
-ui::CaptionColumn ColumnOf(base::Language language) {
-  return AccessibleColumn(kWordsDrillCaptions, language);
-}
-
-const char* TenseWord(Tense t) {
-  switch (t) {
-    case Tense::Present: return "present";
-    case Tense::Imperfect: return "imperfect";
-    case Tense::Future: return "future";
-    case Tense::Perfect: return "perfect";
-    case Tense::Pluperfect: return "pluperfect";
-    case Tense::FuturePerfect: return "future perfect";
-    case Tense::None: break;
-  }
-  return "";
-}
-const char* CaseWord(Case c) {
-  switch (c) {
-    case Case::Nominative: return "nominative";
-    case Case::Genitive: return "genitive";
-    case Case::Dative: return "dative";
-    case Case::Accusative: return "accusative";
-    case Case::Ablative: return "ablative";
-    case Case::Vocative: return "vocative";
-    case Case::Locative: return "locative";
-    case Case::None: break;
-  }
-  return "";
-}
-
-void Append(std::string& text, std::string_view part) {
-  if (part.empty()) return;
-  if (!text.empty()) text += ", ";
-  text += part;
-}
-
-std::string CaseNumber(const Features& f, base::Language language) {
-  const int index = f.grammatical_case == Case::Nominative  ? 0
-                    : f.grammatical_case == Case::Genitive  ? 1
-                    : f.grammatical_case == Case::Dative    ? 2
-                    : f.grammatical_case == Case::Accusative ? 3
-                    : f.grammatical_case == Case::Ablative  ? 4
-                                                            : -1;
-  const int number = f.number == Number::Plural ? 1 : 0;
-  if (index >= 0 && f.number != Number::None)
-    return CaseBoxName(index, number, ColumnOf(language));
-  std::string text = CaseWord(f.grammatical_case);
-  if (f.number != Number::None) text += f.number == Number::Plural ? " plural" : " singular";
-  return text;
-}
-
-const char* GenderWord(Gender g) {
-  return g == Gender::Masculine  ? "masculine"
-         : g == Gender::Feminine ? "feminine"
-         : g == Gender::Neuter   ? "neuter"
-                                 : "";
-}
-
-// The drills' tense number 1..21 of a finite cell, 0 where they have none.
-int DrillTense(const Features& f) {
-  const int t = static_cast<int>(f.tense);
-  if (f.mood == Mood::Indicative) return f.voice == Voice::Passive ? 11 + t : t;
-  if (f.mood == Mood::Subjunctive) {
-    static constexpr int kSubj[] = {0, 1, 2, 0, 3, 4, 0};
-    if (kSubj[t] == 0) return 0;
-    return (f.voice == Voice::Passive ? 17 : 6) + kSubj[t];
-  }
-  if (f.mood == Mood::Imperative && f.tense == Tense::Present && f.voice == Voice::Active)
-    return 11;
-  return 0;
-}
-
-}  // namespace
-
 std::string WordCellName(const WordQuestion& q, base::Language language) {
-  if (!q.part.empty()) {
-    std::string key = "WordsPart" + q.part;
-    key[9] = static_cast<char>(key[9] - 'a' + 'A');
-    return MyWordsText(kWordsDrillCaptions, key, language);
-  }
-  const Features& f = q.features;
-  std::string text;
-  if (f.verbal == Verbal::None && f.person != paradigm::Person::None) {
-    const int person = static_cast<int>(f.person) + (f.number == Number::Plural ? 3 : 0);
-    text = PersonBoxName(person, ColumnOf(language));
-    const int tense = DrillTense(f);
-    std::string tense_name = tense > 0 ? paradigm::TenseNameFor(language, tense) : "";
-    if (tense_name.empty() && tense > 0)
-      tense_name = paradigm::TenseNameFor(base::Language::English, tense);
-    if (tense_name.empty()) {
-      tense_name = std::string(TenseWord(f.tense)) + " imperative" +
-                   (f.voice == Voice::Passive ? " passive" : "");
-    }
-    Append(text, tense_name);
-    return text;
-  }
-  switch (f.verbal) {
-    case Verbal::Infinitive:
-      return std::string(TenseWord(f.tense)) +
-             (f.voice == Voice::Passive ? " passive infinitive" : " active infinitive");
-    case Verbal::Participle:
-      text = std::string(TenseWord(f.tense)) +
-             (f.voice == Voice::Passive ? " passive participle" : " active participle");
-      break;
-    case Verbal::Gerund:
-      return std::string("gerund, ") + CaseWord(f.grammatical_case);
-    case Verbal::Gerundive:
-      text = "gerundive";
-      break;
-    case Verbal::Supine:
-      return std::string("supine, ") + CaseWord(f.grammatical_case);
-    case Verbal::Adverb:
-      text = "adverb";
-      break;
-    case Verbal::None:
-      break;
-  }
-  if (f.grammatical_case != Case::None) Append(text, CaseNumber(f, language));
-  Append(text, GenderWord(f.gender));
-  if (f.degree == Degree::Comparative) Append(text, "comparative");
-  if (f.degree == Degree::Superlative) Append(text, "superlative");
-  return text;
+  using paradigm::TermForm;
+  if (q.part == "gender") return MyWordsText(kWordsDrillCaptions, "WordsPartGender", language);
+  if (q.part == "genitive")
+    return std::string(paradigm::Term(paradigm::Case::Genitive, TermForm::Word, language));
+  if (q.part == "feminine")
+    return std::string(paradigm::Term(paradigm::Gender::Feminine, TermForm::Word, language));
+  if (q.part == "neuter")
+    return std::string(paradigm::Term(paradigm::Gender::Neuter, TermForm::Word, language));
+  if (q.part == "infinitive")
+    return std::string(paradigm::Term(paradigm::Verbal::Infinitive, TermForm::Word, language));
+  if (q.part == "perfect")
+    return std::string(paradigm::Term(paradigm::Tense::Perfect, TermForm::Word, language));
+  if (q.part == "supine")
+    return std::string(paradigm::Term(paradigm::Verbal::Supine, TermForm::Word, language));
+  return paradigm::CellName(q.features, language);
 }
 
 }  // namespace verbarium::drills

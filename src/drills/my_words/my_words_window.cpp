@@ -18,6 +18,7 @@
 #include "drills/my_words/my_words_captions.h"
 #include "drills/my_words/words_drill_window.h"
 #include "drills/session.h"
+#include "paradigm/grammar_terms.h"
 #include "ui/pointer.h"
 #include "ui/text.h"
 #include "words/entry.h"
@@ -160,16 +161,8 @@ void MyWordsWindow::CaptionsSet() {
   MyWordsTenses->setAccessibleName(text("MyWordsTenses"));
   const std::vector<TenseMood> tenses = ChoosableTenses();
   for (std::size_t i = 0; i < tenses.size(); ++i) {
-    WordQuestion q;
-    q.features.tense = tenses[i].tense;
-    q.features.mood = tenses[i].mood;
-    q.features.voice = paradigm::Voice::Active;
-    q.features.person = paradigm::Person::First;
-    q.features.number = paradigm::Number::Singular;
-    // "first person singular, Present Indicative Active": the tense's part only.
-    std::string name = WordCellName(q, language);
-    if (const std::size_t comma = name.find(", "); comma != std::string::npos)
-      name = name.substr(comma + 2);
+    const std::string name = paradigm::Capitalized(paradigm::TenseMoodVoice(
+        tenses[i].tense, tenses[i].mood, paradigm::Voice::Active, language));
     MyWordsTenses->item(static_cast<int>(i))->setText(ui::ToQt(name));
   }
   setWindowTitle(text("MyWords"));
