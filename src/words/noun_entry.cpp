@@ -270,12 +270,15 @@ EntryResult ReadNounEntry(std::string_view entry_in) {
     const bool two_consonants = (b.back() == 's' || b.back() == 'x') && stem.size() >= 2 &&
                                 IsConsonant(stem[stem.size() - 1]) &&
                                 IsConsonant(stem[stem.size() - 2]);
+    // carō, carnis and nix, nivis have -ium though no rule gives it (A&G 79 d).
+    const bool mixed_by_the_book = b == "caro" || b == "nix";
     const bool neuter_i = neuter && (HasSuffix(nom, "e") || HasSuffix(nom, "al") ||
                                      HasSuffix(nom, "ar"));
     if (marked_i_stem || neuter_i || (shape.plural && shape.i_stem_plural && neuter)) {
       add("i-stem");
     } else if ((shape.plural && shape.i_stem_plural) ||
-               ((parisyllabic || two_consonants) && !IsConsonantException(nom))) {
+               ((parisyllabic || two_consonants) && !IsConsonantException(nom)) ||
+               mixed_by_the_book) {
       add("mixed i-stem");
     }
   }

@@ -166,5 +166,131 @@ TEST(NounEntries, RefusalSentencesInEveryLanguage) {
             "");
 }
 
+struct AdjectiveRead {
+  const char* entry;
+  const char* lemma;
+  int group;
+  std::vector<std::string> parts;  // made whole
+  const char* stem;
+  const char* varieties;
+};
+
+const AdjectiveRead kAdjectiveEntries[] = {
+    {"bonus, -a, -um good", "bonus, -a, -um", 1, {"bonus", "bona", "bonum"}, "bon",
+     "three endings, unmarked"},
+    {"bonus, bona, bonum", "bonus, bona, bonum", 1, {"bonus", "bona", "bonum"}, "bon",
+     "three endings, unmarked"},
+    {"liber, libera, liberum free", "liber, libera, liberum", 1,
+     {"liber", "libera", "liberum"}, "liber", "three endings, unmarked"},
+    {"pulcher, -chra, -chrum", "pulcher, -chra, -chrum", 1, {"pulcher", "pulchra", "pulchrum"},
+     "pulchr", "three endings, unmarked"},
+    {"niger, -gra, -grum", "niger, -gra, -grum", 1, {"niger", "nigra", "nigrum"}, "nigr",
+     "three endings, unmarked"},
+    {"lātus, -a, -um", "la:tus, -a, -um", 1, {"la:tus", "la:ta", "la:tum"}, "la:t",
+     "three endings"},
+    {"omnis, omne every", "omnis, omne", 3, {"omnis", "omne"}, "omn",
+     "two endings, i-stem, no comparison, unmarked"},
+    {"fortis, -e", "fortis, -e", 3, {"fortis", "forte"}, "fort", "two endings, i-stem, unmarked"},
+    {"acer, acris, acre sharp", "acer, acris, acre", 3, {"acer", "acris", "acre"}, "acr",
+     "three endings, i-stem, unmarked"},
+    {"ācer, -cris, -cre", "a:cer, -cris, -cre", 3, {"a:cer", "a:cris", "a:cre"}, "a:cr",
+     "three endings, i-stem"},
+    {"celer, celeris, celere", "celer, celeris, celere", 3, {"celer", "celeris", "celere"},
+     "celer", "three endings, i-stem, unmarked"},
+    {"felix, -icis lucky", "felix, -icis", 3, {"felix", "felicis"}, "felic",
+     "one ending, i-stem, unmarked"},
+    {"fēlīx, -īcis", "fe:li:x, -i:cis", 3, {"fe:li:x", "fe:li:cis"}, "fe:li:c",
+     "one ending, i-stem"},
+    {"ingens, -entis", "ingens, -entis", 3, {"ingens", "ingentis"}, "ingent",
+     "one ending, i-stem, no superlative, unmarked"},
+    {"sapiēns, -entis", "sapie:ns, -entis", 3, {"sapie:ns", "sapientis"}, "sapient",
+     "one ending, i-stem"},
+    {"pār, paris equal", "pa:r, paris", 3, {"pa:r", "paris"}, "par", "one ending, i-stem"},
+    {"novus, -a, -um", "novus, -a, -um", 1, {"novus", "nova", "novum"}, "nov",
+     "three endings, no comparative, unmarked"},
+    {"audāx, -ācis", "auda:x, -a:cis", 3, {"auda:x", "auda:cis"}, "auda:c", "one ending, i-stem"},
+    {"vetus, veteris", "vetus, veteris", 3, {"vetus", "veteris"}, "veter",
+     "one ending, consonant stem, unmarked"},
+    {"pauper, -eris", "pauper, -eris", 3, {"pauper", "pauperis"}, "pauper",
+     "one ending, consonant stem, unmarked"},
+    {"dīves, -itis", "di:ves, -itis", 3, {"di:ves", "di:vitis"}, "di:vit",
+     "one ending, consonant stem"},
+    {"prīnceps, -ipis", "pri:nceps, -ipis", 3, {"pri:nceps", "pri:ncipis"}, "pri:ncip",
+     "one ending, consonant stem, no comparison"},
+    {"ūnus, -a, -um", "u:nus, -a, -um", 1, {"u:nus", "u:na", "u:num"}, "u:n",
+     "three endings, pronominal, no comparison"},
+    {"alius, -a, -ud", "alius, -a, -ud", 1, {"alius", "alia", "aliud"}, "ali",
+     "three endings, pronominal, no comparison, unmarked"},
+    {"alter, -era, -erum", "alter, -era, -erum", 1, {"alter", "altera", "alterum"}, "alter",
+     "three endings, pronominal, no comparison, unmarked"},
+    {"uter, -tra, -trum", "uter, -tra, -trum", 1, {"uter", "utra", "utrum"}, "utr",
+     "three endings, pronominal, no comparison, unmarked"},
+    {"neuter, -tra, -trum", "neuter, -tra, -trum", 1, {"neuter", "neutra", "neutrum"}, "neutr",
+     "three endings, pronominal, no comparison, unmarked"},
+    {"medius, -a, -um", "medius, -a, -um", 1, {"medius", "media", "medium"}, "medi",
+     "three endings, no comparison, unmarked"},
+    {"antīquus, -a, -um", "anti:quus, -a, -um", 1, {"anti:quus", "anti:qua", "anti:quum"},
+     "anti:qu", "three endings"},
+    {"propior, -ius", "propior, -ius", 3, {"propior", "propius"}, "prop",
+     "two endings, comparative, unmarked"},
+    {"prior, prius", "prior, prius", 3, {"prior", "prius"}, "pr",
+     "two endings, comparative, unmarked"},
+    {"dūrus, -a, -um (no comparison)", "du:rus, -a, -um", 1, {"du:rus", "du:ra", "du:rum"},
+     "du:r", "three endings, no comparison"},
+};
+
+TEST(AdjectiveEntries, ReadAsDictionariesPrintThem) {
+  for (const auto& row : kAdjectiveEntries) {
+    SCOPED_TRACE(row.entry);
+    const EntryResult read = ReadAdjectiveEntry(ToColonNotation(row.entry));
+    const auto* word = std::get_if<paradigm::Word>(&read);
+    ASSERT_NE(word, nullptr) << NominalRefusalText(std::get<Refusal>(read),
+                                                   base::Language::English);
+    EXPECT_EQ(word->kind, paradigm::WordKind::Adjective);
+    EXPECT_EQ(word->lemma, row.lemma);
+    EXPECT_EQ(word->headword, row.parts.front());
+    EXPECT_EQ(word->group, row.group);
+    EXPECT_EQ(word->principal_parts, row.parts);
+    ASSERT_EQ(word->stems.size(), 1u);
+    EXPECT_EQ(word->stems[0], row.stem);
+    EXPECT_EQ(Varieties(*word), row.varieties);
+    EXPECT_TRUE(word->genders.empty());
+  }
+}
+
+const Refused kRefusedAdjectives[] = {
+    {"omnis, -is, -e", RefusalKind::kWrongEndingCount,
+     "'omnis, -is, -e' gives three endings, but an adjective like 'omnis' has two"},
+    {"fortis, fortis, forte brave", RefusalKind::kWrongEndingCount,
+     "'fortis, fortis, forte brave' gives three endings, but an adjective like 'fortis' has two"},
+    {"bonus, -a", RefusalKind::kWrongEndingCount,
+     "'bonus, -a' gives two endings, but an adjective like 'bonus' has three"},
+    {"ācer, ācre", RefusalKind::kWrongEndingCount,
+     "'a:cer, a:cre' gives two endings, but an adjective like 'a:cer' has three"},
+    {"bonus, -e, -um", RefusalKind::kNoAdjectiveForm, "'-e' is no form of an adjective 'bonus'"},
+    {"bonus, -a, -us", RefusalKind::kNoAdjectiveForm,
+     "'-us' is no form of an adjective 'bonus'"},
+    {"ācer, ācris, ācrum", RefusalKind::kNoAdjectiveForm,
+     "'a:crum' is no form of an adjective 'a:cer'"},
+    // No adjective at all: left to the other readers.
+    {"rēx, rēgis m.", RefusalKind::kUnknownShape, ""},
+    {"dux, ducis", RefusalKind::kUnknownShape, ""},
+    {"puella, -ae f.", RefusalKind::kUnknownShape, ""},
+    {"hostis, -is", RefusalKind::kUnknownShape, ""},
+    {"amō, amāre, amāvī, amātum", RefusalKind::kUnknownShape, ""},
+    {"bonus", RefusalKind::kUnknownShape, ""},
+};
+
+TEST(AdjectiveEntries, RefusedWithTheSentenceThatSaysWhy) {
+  for (const auto& row : kRefusedAdjectives) {
+    SCOPED_TRACE(row.entry);
+    const EntryResult read = ReadAdjectiveEntry(ToColonNotation(row.entry));
+    const auto* refusal = std::get_if<Refusal>(&read);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->kind, row.kind);
+    EXPECT_EQ(NominalRefusalText(*refusal, base::Language::English), row.english);
+  }
+}
+
 }  // namespace
 }  // namespace verbarium::words

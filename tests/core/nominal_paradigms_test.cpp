@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,9 +36,9 @@ constexpr Case kCases[] = {Case::Nominative, Case::Genitive, Case::Dative,
 
 // The word of `entry`. The books mark every long vowel, so a word without one (hostis,
 // corpus) is read as a word file that marks its vowels reads it: not "unmarked".
-paradigm::Word Read(const std::string& entry, [[maybe_unused]] bool noun, bool marked = true) {
+paradigm::Word Read(const std::string& entry, bool noun, bool marked = true) {
   const std::string text = ToColonNotation(entry);
-  const EntryResult read = ReadNounEntry(text);  // ADJ
+  const EntryResult read = noun ? ReadNounEntry(text) : ReadAdjectiveEntry(text);
   if (const auto* refusal = std::get_if<Refusal>(&read)) {
     ADD_FAILURE() << entry << " refused: " << NominalRefusalText(*refusal, base::Language::English);
     return {};
@@ -176,6 +178,21 @@ const NounCase kNouns[] = {
     {"A&G 93", "domus, -ūs f. house",
      {"domus", "domūs", "domuī/domō", "domum", "domō/domū", "domus"},
      {"domūs", "domuum/domōrum", "domibus", "domōs/domūs", "domibus", "domūs"}, "domī"},
+    {"A&G 79", "senex, senis m. old man",
+     {"senex", "senis", "senī", "senem", "sene", "senex"},
+     {"senēs", "senum", "senibus", "senēs", "senibus", "senēs"}},
+    {"A&G 79", "carō, carnis f. flesh",
+     {"carō", "carnis", "carnī", "carnem", "carne", "carō"},
+     {"carnēs", "carnium", "carnibus", "carnīs/carnēs", "carnibus", "carnēs"}},
+    {"A&G 79", "os, ossis n. bone",
+     {"os", "ossis", "ossī", "os", "osse", "os"},
+     {"ossa", "ossium", "ossibus", "ossa", "ossibus", "ossa"}},
+    {"A&G 79", "nix, nivis f. snow",
+     {"nix", "nivis", "nivī", "nivem", "nive", "nix"},
+     {"nivēs", "nivium", "nivibus", "nivīs/nivēs", "nivibus", "nivēs"}},
+    {"A&G 79", "iter, itineris n. march",
+     {"iter", "itineris", "itinerī", "iter", "itinere", "iter"},
+     {"itinera", "itinerum", "itineribus", "itinera", "itineribus", "itinera"}},
     {"A&G 49 g", "deus, -ī m. god",
      {"deus", "deī", "deō", "deum", "deō", "deus"},
      {"dī/deī/diī", "deōrum/deum", "dīs/deīs/diīs", "deōs", "dīs/deīs/diīs", "dī/deī/diī"}},
@@ -228,6 +245,253 @@ TEST(NounParadigms, AnUnmarkedEntryInflectsWithoutMarks) {
   f.grammatical_case = Case::Ablative;
   f.number = Number::Singular;
   EXPECT_EQ(domus.Find(f)->forms, (std::vector<std::string>{"domo", "domu"}));
+}
+
+// One degree of an adjective: twelve lines, singular then plural, each nominative to
+// vocative; a line gives masculine, feminine and neuter apart by blanks, '-' for a cell
+// the word lacks.
+struct AdjectiveTable {
+  const char* source;
+  const char* entry;
+  Degree degree;
+  std::array<const char*, 12> lines;
+};
+
+const AdjectiveTable kAdjectives[] = {
+    {"A&G 110", "bonus, -a, -um good", Degree::Positive,
+     {"bonus bona bonum", "bonī bonae bonī", "bonō bonae bonō", "bonum bonam bonum",
+      "bonō bonā bonō", "bone bona bonum",
+      "bonī bonae bona", "bonōrum bonārum bonōrum", "bonīs bonīs bonīs", "bonōs bonās bona",
+      "bonīs bonīs bonīs", "bonī bonae bona"}},
+    {"A&G 111", "līber, lībera, līberum free", Degree::Positive,
+     {"līber lībera līberum", "līberī līberae līberī", "līberō līberae līberō",
+      "līberum līberam līberum", "līberō līberā līberō", "līber lībera līberum",
+      "līberī līberae lībera", "līberōrum līberārum līberōrum", "līberīs līberīs līberīs",
+      "līberōs līberās lībera", "līberīs līberīs līberīs", "līberī līberae lībera"}},
+    {"A&G 111", "pulcher, -chra, -chrum pretty", Degree::Positive,
+     {"pulcher pulchra pulchrum", "pulchrī pulchrae pulchrī", "pulchrō pulchrae pulchrō",
+      "pulchrum pulchram pulchrum", "pulchrō pulchrā pulchrō", "pulcher pulchra pulchrum",
+      "pulchrī pulchrae pulchra", "pulchrōrum pulchrārum pulchrōrum",
+      "pulchrīs pulchrīs pulchrīs", "pulchrōs pulchrās pulchra", "pulchrīs pulchrīs pulchrīs",
+      "pulchrī pulchrae pulchra"}},
+    {"A&G 113", "ūnus, -a, -um one", Degree::Positive,
+     {"ūnus ūna ūnum", "ūnīus ūnīus ūnīus", "ūnī ūnī ūnī", "ūnum ūnam ūnum", "ūnō ūnā ūnō",
+      "- - -",
+      "ūnī ūnae ūna", "ūnōrum ūnārum ūnōrum", "ūnīs ūnīs ūnīs", "ūnōs ūnās ūna",
+      "ūnīs ūnīs ūnīs", "- - -"}},
+    {"A&G 113", "alius, -a, -ud other", Degree::Positive,
+     {"alius alia aliud", "alīus alīus alīus", "aliī aliī aliī", "alium aliam aliud",
+      "aliō aliā aliō", "- - -",
+      "aliī aliae alia", "aliōrum aliārum aliōrum", "aliīs aliīs aliīs", "aliōs aliās alia",
+      "aliīs aliīs aliīs", "- - -"}},
+    {"A&G 113", "alter, -era, -erum the other", Degree::Positive,
+     {"alter altera alterum", "alterīus alterīus alterīus", "alterī alterī alterī",
+      "alterum alteram alterum", "alterō alterā alterō", "- - -",
+      "alterī alterae altera", "alterōrum alterārum alterōrum", "alterīs alterīs alterīs",
+      "alterōs alterās altera", "alterīs alterīs alterīs", "- - -"}},
+    {"A&G 113", "uter, utra, utrum which of two", Degree::Positive,
+     {"uter utra utrum", "utrīus utrīus utrīus", "utrī utrī utrī", "utrum utram utrum",
+      "utrō utrā utrō", "- - -",
+      "utrī utrae utra", "utrōrum utrārum utrōrum", "utrīs utrīs utrīs", "utrōs utrās utra",
+      "utrīs utrīs utrīs", "- - -"}},
+    {"A&G 115", "ācer, ācris, ācre sharp", Degree::Positive,
+     {"ācer ācris ācre", "ācris ācris ācris", "ācrī ācrī ācrī", "ācrem ācrem ācre",
+      "ācrī ācrī ācrī", "ācer ācris ācre",
+      "ācrēs ācrēs ācria", "ācrium ācrium ācrium", "ācribus ācribus ācribus",
+      "ācrīs/ācrēs ācrīs/ācrēs ācria", "ācribus ācribus ācribus", "ācrēs ācrēs ācria"}},
+    {"A&G 116", "omnis, omne every", Degree::Positive,
+     {"omnis omnis omne", "omnis omnis omnis", "omnī omnī omnī", "omnem omnem omne",
+      "omnī omnī omnī", "omnis omnis omne",
+      "omnēs omnēs omnia", "omnium omnium omnium", "omnibus omnibus omnibus",
+      "omnīs/omnēs omnīs/omnēs omnia", "omnibus omnibus omnibus", "omnēs omnēs omnia"}},
+    {"A&G 117", "fēlīx, -īcis happy", Degree::Positive,
+     {"fēlīx fēlīx fēlīx", "fēlīcis fēlīcis fēlīcis", "fēlīcī fēlīcī fēlīcī",
+      "fēlīcem fēlīcem fēlīx", "fēlīcī/fēlīce fēlīcī/fēlīce fēlīcī/fēlīce", "fēlīx fēlīx fēlīx",
+      "fēlīcēs fēlīcēs fēlīcia", "fēlīcium fēlīcium fēlīcium", "fēlīcibus fēlīcibus fēlīcibus",
+      "fēlīcīs/fēlīcēs fēlīcīs/fēlīcēs fēlīcia", "fēlīcibus fēlīcibus fēlīcibus",
+      "fēlīcēs fēlīcēs fēlīcia"}},
+    {"A&G 117", "ingēns, -entis huge", Degree::Positive,
+     {"ingēns ingēns ingēns", "ingentis ingentis ingentis", "ingentī ingentī ingentī",
+      "ingentem ingentem ingēns", "ingentī/ingente ingentī/ingente ingentī/ingente",
+      "ingēns ingēns ingēns",
+      "ingentēs ingentēs ingentia", "ingentium ingentium ingentium",
+      "ingentibus ingentibus ingentibus", "ingentīs/ingentēs ingentīs/ingentēs ingentia",
+      "ingentibus ingentibus ingentibus", "ingentēs ingentēs ingentia"}},
+    {"A&G 121 a", "vetus, veteris old", Degree::Positive,
+     {"vetus vetus vetus", "veteris veteris veteris", "veterī veterī veterī",
+      "veterem veterem vetus", "vetere vetere vetere", "vetus vetus vetus",
+      "veterēs veterēs vetera", "veterum veterum veterum", "veteribus veteribus veteribus",
+      "veterēs veterēs vetera", "veteribus veteribus veteribus", "veterēs veterēs vetera"}},
+    {"A&G 121 a, B. 70 1", "dīves, -itis rich", Degree::Positive,
+     {"dīves dīves dīves", "dīvitis dīvitis dīvitis", "dīvitī dīvitī dīvitī",
+      "dīvitem dīvitem dīves", "dīvite dīvite dīvite", "dīves dīves dīves",
+      "dīvitēs dīvitēs dītia", "dīvitum dīvitum dīvitum", "dīvitibus dīvitibus dīvitibus",
+      "dīvitēs dīvitēs dītia", "dīvitibus dīvitibus dīvitibus", "dīvitēs dīvitēs dītia"}},
+    {"A&G 120", "bonus, -a, -um", Degree::Comparative,
+     {"melior melior melius", "meliōris meliōris meliōris", "meliōrī meliōrī meliōrī",
+      "meliōrem meliōrem melius", "meliōre/meliōrī meliōre/meliōrī meliōre/meliōrī",
+      "melior melior melius",
+      "meliōrēs meliōrēs meliōra", "meliōrum meliōrum meliōrum",
+      "meliōribus meliōribus meliōribus", "meliōrēs/meliōrīs meliōrēs/meliōrīs meliōra",
+      "meliōribus meliōribus meliōribus", "meliōrēs meliōrēs meliōra"}},
+    {"A&G 120", "multus, -a, -um much", Degree::Comparative,
+     {"- - plūs", "- - plūris", "- - -", "- - plūs", "- - plūre", "- - -",
+      "plūrēs plūrēs plūra", "plūrium plūrium plūrium", "plūribus plūribus plūribus",
+      "plūrēs/plūrīs plūrēs/plūrīs plūra", "plūribus plūribus plūribus", "- - -"}},
+    {"A&G 124", "lātus, -a, -um wide", Degree::Superlative,
+     {"lātissimus lātissima lātissimum", "lātissimī lātissimae lātissimī",
+      "lātissimō lātissimae lātissimō", "lātissimum lātissimam lātissimum",
+      "lātissimō lātissimā lātissimō", "lātissime lātissima lātissimum",
+      "lātissimī lātissimae lātissima", "lātissimōrum lātissimārum lātissimōrum",
+      "lātissimīs lātissimīs lātissimīs", "lātissimōs lātissimās lātissima",
+      "lātissimīs lātissimīs lātissimīs", "lātissimī lātissimae lātissima"}},
+};
+
+TEST(AdjectiveParadigms, EveryTypeDeclinedInEveryCaseNumberAndGender) {
+  for (const auto& row : kAdjectives) {
+    SCOPED_TRACE(std::string(row.source) + ": " + row.entry);
+    const paradigm::Paradigm p = DeclineAdjectiveWord(Read(row.entry, false));
+    for (std::size_t line = 0; line < 12; ++line) {
+      std::stringstream in(row.lines[line]);
+      for (const Gender gender : {Gender::Masculine, Gender::Feminine, Gender::Neuter}) {
+        std::string expected;
+        in >> expected;
+        if (expected == "-") expected.clear();
+        Features f;
+        f.grammatical_case = kCases[line % 6];
+        f.number = line < 6 ? Number::Singular : Number::Plural;
+        f.gender = gender;
+        f.degree = row.degree;
+        const paradigm::Cell* cell = p.Find(f);
+        ASSERT_NE(cell, nullptr) << "line " << line;
+        EXPECT_EQ(Joined(cell->forms), ToColonNotation(expected))
+            << "line " << line << " gender " << static_cast<int>(gender);
+      }
+    }
+  }
+}
+
+// The degrees by their masculine nominative singular (the comparative with its neuter
+// after a blank), and the adverb's three degrees; "" where the word has none.
+struct Comparison {
+  const char* source;
+  const char* entry;
+  const char* positive;
+  const char* comparative;
+  const char* superlative;
+  std::array<const char*, 3> adverb;
+};
+
+const Comparison kComparisons[] = {
+    {"A&G 124, 214, 218", "lātus, -a, -um wide", "lātus", "lātior lātius", "lātissimus",
+     {"lātē", "lātius", "lātissimē"}},
+    {"A&G 124, 214 b", "fortis, forte brave", "fortis", "fortior fortius", "fortissimus",
+     {"fortiter", "fortius", "fortissimē"}},
+    {"A&G 124, 214 b", "fēlīx, -īcis", "fēlīx", "fēlīcior fēlīcius", "fēlīcissimus",
+     {"fēlīciter", "fēlīcius", "fēlīcissimē"}},
+    {"A&G 125, 214 b", "ācer, ācris, ācre", "ācer", "ācrior ācrius", "ācerrimus",
+     {"ācriter", "ācrius", "ācerrimē"}},
+    {"A&G 125", "līber, -era, -erum", "līber", "līberior līberius", "līberrimus",
+     {"līberē", "līberius", "līberrimē"}},
+    {"A&G 125", "pulcher, -chra, -chrum", "pulcher", "pulchrior pulchrius", "pulcherrimus",
+     {"pulchrē", "pulchrius", "pulcherrimē"}},
+    {"A&G 125", "pauper, -eris poor", "pauper", "pauperior pauperius", "pauperrimus",
+     {"", "", ""}},
+    {"A&G 125 a", "vetus, veteris", "vetus", "vetustior vetustius", "veterrimus", {"", "", ""}},
+    {"A&G 126, 214 d", "facilis, -e easy", "facilis", "facilior facilius", "facillimus",
+     {"facile", "facilius", "facillimē"}},
+    {"A&G 126", "difficilis, -e", "difficilis", "difficilior difficilius", "difficillimus",
+     {"difficiliter", "difficilius", "difficillimē"}},
+    {"A&G 126", "similis, -e", "similis", "similior similius", "simillimus",
+     {"similiter", "similius", "simillimē"}},
+    {"A&G 126", "dissimilis, -e", "dissimilis", "dissimilior dissimilius", "dissimillimus",
+     {"dissimiliter", "dissimilius", "dissimillimē"}},
+    {"A&G 126", "gracilis, -e", "gracilis", "gracilior gracilius", "gracillimus",
+     {"graciliter", "gracilius", "gracillimē"}},
+    {"A&G 126", "humilis, -e", "humilis", "humilior humilius", "humillimus",
+     {"humiliter", "humilius", "humillimē"}},
+    {"A&G 129, 218", "bonus, -a, -um", "bonus", "melior melius", "optimus",
+     {"bene", "melius", "optimē"}},
+    {"A&G 129, 218", "malus, -a, -um bad", "malus", "peior peius", "pessimus",
+     {"male", "peius", "pessimē"}},
+    {"A&G 129, 218", "magnus, -a, -um great", "magnus", "maior maius", "maximus",
+     {"magnopere", "magis", "maximē"}},
+    {"A&G 129, 218", "parvus, -a, -um small", "parvus", "minor minus", "minimus",
+     {"parum", "minus", "minimē"}},
+    {"A&G 129, 218", "multus, -a, -um", "multus", "- plūs", "plūrimus",
+     {"multum", "plūs", "plūrimum"}},
+    {"A&G 130 b", "superus, -a, -um", "superus", "superior superius", "suprēmus/summus",
+     {"", "", ""}},
+    {"A&G 130 b", "īnferus, -a, -um", "īnferus", "īnferior īnferius", "īnfimus/īmus",
+     {"", "", ""}},
+    {"A&G 130 b", "exterus, -a, -um", "exterus", "exterior exterius", "extrēmus/extimus",
+     {"", "", ""}},
+    {"A&G 130 b", "posterus, -a, -um", "posterus", "posterior posterius", "postrēmus/postumus",
+     {"", "", ""}},
+    {"A&G 130 a, 218", "propior, -ius nearer", "", "propior propius", "proximus",
+     {"prope", "propius", "proximē"}},
+    {"A&G 130 a", "prior, prius former", "", "prior prius", "prīmus",
+     {"", "prius", "prīmum/prīmō"}},
+    {"A&G 131 a", "novus, -a, -um new", "novus", "", "novissimus",
+     {"novē", "", "novissimē"}},
+    {"A&G 131 b", "ingēns, -entis", "ingēns", "ingentior ingentius", "",
+     {"ingenter", "ingentius", ""}},
+    {"A&G 128", "idōneus, -a, -um fit", "idōneus", "", "", {"", "", ""}},
+    {"A&G 113", "ūnus, -a, -um", "ūnus", "", "", {"", "", ""}},
+};
+
+TEST(AdjectiveParadigms, ComparisonByRuleAndIrregularAndTheAdverb) {
+  for (const auto& row : kComparisons) {
+    SCOPED_TRACE(std::string(row.source) + ": " + row.entry);
+    const paradigm::Paradigm p = DeclineAdjectiveWord(Read(row.entry, false));
+    auto nominative = [&](Degree degree, Gender gender) -> std::string {
+      Features f;
+      f.grammatical_case = Case::Nominative;
+      f.number = Number::Singular;
+      f.gender = gender;
+      f.degree = degree;
+      const paradigm::Cell* cell = p.Find(f);
+      if (cell == nullptr) return "(none)";
+      return cell->forms.empty() ? "-" : Joined(cell->forms);
+    };
+    auto none_if_empty = [](const char* text) {
+      return *text == '\0' ? std::string("(none)") : ToColonNotation(text);
+    };
+    EXPECT_EQ(nominative(Degree::Positive, Gender::Masculine), none_if_empty(row.positive));
+    const std::string comparative =
+        nominative(Degree::Comparative, Gender::Masculine) == "(none)"
+            ? "(none)"
+            : nominative(Degree::Comparative, Gender::Masculine) + " " +
+                  nominative(Degree::Comparative, Gender::Neuter);
+    EXPECT_EQ(comparative, none_if_empty(row.comparative));
+    EXPECT_EQ(nominative(Degree::Superlative, Gender::Masculine), none_if_empty(row.superlative));
+    const Degree degrees[] = {Degree::Positive, Degree::Comparative, Degree::Superlative};
+    for (std::size_t i = 0; i < 3; ++i) {
+      Features f;
+      f.verbal = Verbal::Adverb;
+      f.degree = degrees[i];
+      const paradigm::Cell* cell = p.Find(f);
+      EXPECT_EQ(cell == nullptr ? std::string("(none)") : Joined(cell->forms),
+                none_if_empty(row.adverb[i]))
+          << "adverb " << i;
+    }
+    const bool compares = *row.comparative != '\0' || *row.superlative != '\0';
+    EXPECT_EQ(p.word.Has("no comparison"), !compares);
+  }
+}
+
+// Unmarked entries inflect without marks; the endings' long vowels are not added.
+TEST(AdjectiveParadigms, AnUnmarkedEntryInflectsWithoutMarks) {
+  const paradigm::Paradigm p = DeclineAdjectiveWord(Read("bonus, -a, -um", false, false));
+  Features f;
+  f.grammatical_case = Case::Ablative;
+  f.number = Number::Singular;
+  f.gender = Gender::Feminine;
+  f.degree = Degree::Comparative;
+  ASSERT_NE(p.Find(f), nullptr);
+  EXPECT_EQ(p.Find(f)->forms, (std::vector<std::string>{"meliore", "meliori"}));
+  f.degree = Degree::Positive;
+  EXPECT_EQ(p.Find(f)->forms, std::vector<std::string>{"bona"});
 }
 
 }  // namespace
