@@ -318,7 +318,7 @@ std::string_view ModelWord(int noun_class) {
     case 2:
       return "hortus";
     case 3:
-      return "puer";
+      return "ager";
     case 4:
       return "donum";
     case 5:

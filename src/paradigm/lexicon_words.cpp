@@ -51,6 +51,17 @@ void AddVerbCells(Paradigm& paradigm, const std::array<std::string, kVerbSlots>&
   }
 }
 
+// The English words of a verb's gloss: "love, loved, loved, loving".
+std::string JoinedGloss(const std::vector<std::string>& words) {
+  std::string gloss;
+  for (const std::string& w : words) {
+    if (w.empty()) continue;
+    if (!gloss.empty()) gloss += ", ";
+    gloss += w;
+  }
+  return gloss;
+}
+
 }  // namespace
 
 Features CaseSlotFeatures(int slot) {
@@ -191,7 +202,8 @@ Paradigm VerbParadigm(const base::Lexicon& lexicon, int conjugation, int positio
     word.group = conjugation == kThirdIoConjugation ? kThirdConjugation : conjugation;
     if (conjugation == kThirdIoConjugation) word.varieties.push_back("-io");
     word.stems = {entry.PresentStem, entry.PerfectStem, entry.ParticipleStem};
-    word.meaning.english = entry.EnglPresent;
+    word.meaning.english = JoinedGloss(
+        {verb.gloss_base, verb.gloss_past, verb.gloss_participle, verb.gloss_ing});
   } else if (conjugation >= kEsse && conjugation <= kFerre && position == 0) {
     auto tables = std::make_unique<ConjugationTables>();
     BuildIrregularVerbs(*tables, base::Language::English, mark);
@@ -199,7 +211,9 @@ Paradigm VerbParadigm(const base::Lexicon& lexicon, int conjugation, int positio
     infinitive = tables->ConjInfinitive[conjugation];
     word.group = 0;
     word.varieties.push_back("irregular");
-    word.meaning.english = tables->VerbGlossBase[conjugation];
+    word.meaning.english =
+        JoinedGloss({tables->VerbGlossBase[conjugation], tables->VerbGlossPast[conjugation],
+                     tables->VerbGlossParticiple[conjugation], tables->VerbGlossIng[conjugation]});
   } else {
     return paradigm;
   }

@@ -48,7 +48,9 @@ std::vector<std::string> CellForms(std::string_view shown);
 Paradigm NounParadigm(const base::NounEntry* entry, int noun_class, int position,
                       std::string_view mark);
 // A verb: regular conjugation 1..5 from the lexicon at `position`, or esse, velle,
-// ferre (6, 7, 8; position 0). No cells for a position the lexicon does not hold.
+// ferre (6, 7, 8; position 0); its English meaning the gloss words ("love, loved, loved,
+// loving"), its lemma the principal parts. No cells for a position the lexicon does not
+// hold.
 Paradigm VerbParadigm(const base::Lexicon& lexicon, int conjugation, int position,
                       std::string_view mark);
 // A pronoun group by its first column, from built tables.

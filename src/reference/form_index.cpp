@@ -9,15 +9,22 @@ FormIndex::FormIndex(const base::Lexicon& lexicon, const std::vector<ReferenceWo
   for (std::size_t w = 0; w < words.size(); ++w) {
     // Only the cells' places are kept, never the labels.
     const ParadigmTable table =
-        BuildParadigmTable(lexicon, words[w].ref, base::Language::English, order, mark);
+        BuildWordTable(lexicon, words[w], base::Language::English, order, mark);
+    const paradigm::Paradigm* word = words[w].paradigm.get();
     for (int b = 0; b < static_cast<int>(table.blocks.size()); ++b) {
       const auto& rows = table.blocks[b].rows;
       for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         for (int c = 0; c < static_cast<int>(rows[r].cells.size()); ++c) {
-          const std::string& form = rows[r].cells[c];
+          if (rows[r].cells[c].empty()) continue;
           // Every form the cell accepts: "ama:tus -a -um sum" is found as "amata sum".
-          for (const std::string& accepted : paradigm::CellForms(form)) {
-            auto& hits = by_form_[NormalizedForm(accepted)];
+          const paradigm::Cell* cell =
+              word != nullptr && c < static_cast<int>(rows[r].features.size())
+                  ? word->Find(rows[r].features[c])
+                  : nullptr;
+          const std::vector<std::string> forms =
+              cell != nullptr ? cell->forms : paradigm::CellForms(rows[r].cells[c]);
+          for (const std::string& form : forms) {
+            auto& hits = by_form_[NormalizedForm(form)];
             if (hits.empty() || hits.back() != FormHit{w, b, r, c}) hits.push_back({w, b, r, c});
           }
         }

@@ -24,7 +24,8 @@ struct FormHit {
   friend bool operator==(const FormHit&, const FormHit&) = default;
 };
 
-// A reverse index over the tables of `words`, built with `mark` from `lexicon`. Forms
+// A reverse index over the tables of `words` (the lexicon's built with `mark` from
+// `lexicon`, a given word's from its paradigm), every form each cell accepts. Forms
 // are compared as NormalizedForm gives them, so a form is found with or without its
 // colons and with j/i and v/u alike. The place of a cell does not depend on the labels'
 // language or the case order given here: look the hit up in a table built with the same

@@ -1,9 +1,12 @@
 #pragma once
 
-// Whole paradigms of the lexicon's words as plain tables for display: what the Tables
-// window, its print-out and `verbarium-lexicon table` show. Made from the same builders
-// the drills use; no markup comes out of here.
+// Whole paradigms as plain tables for display: what the Tables window, its print-out and
+// `verbarium-lexicon table` show. Every table is laid out from a paradigm::Paradigm by
+// its cells' features (the lexicon's words through the drills' builders, paradigm/
+// lexicon_words.h; any other word as it is given), so a new kind of word shows with no
+// change here; no markup comes out of here.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,10 +14,13 @@
 #include "base/language.h"
 #include "base/lexicon.h"
 #include "base/settings.h"
+#include "paradigm/word.h"
 
 namespace verbarium::reference {
 
-enum class WordKind { Noun, Verb, Pronoun };
+// Noun, Verb and Pronoun are the lexicon's words; Given is a word handed in as a
+// paradigm (a word file's), whose `position` is its index among those given.
+enum class WordKind { Noun, Verb, Pronoun, Given };
 
 // Which word a table shows.
 struct WordRef {
@@ -35,8 +41,10 @@ struct ReferenceWord {
   // What the list shows: "puella", "amo, ama:re", "ego, tu:, sui:".
   std::string headword;
   // The forms WORD may name it by: a noun's nominative; a verb's first person singular
-  // present and its infinitive; a pronoun group's first forms.
+  // present and its infinitive; a pronoun group's first forms; a given word's headword.
   std::vector<std::string> keys;
+  // The word and its cells, as the tables and the form finder read them.
+  std::shared_ptr<const paradigm::Paradigm> paradigm;
 };
 
 // Every noun the drills can ask (class order 1..9, then position), every regular verb
@@ -44,15 +52,25 @@ struct ReferenceWord {
 // `mark` as the builders write it. `lexicon` is read as it stands: its stems carry
 // colons or not.
 std::vector<ReferenceWord> ReferenceWords(const base::Lexicon& lexicon, std::string_view mark);
+// The same, followed by `given` (a word file's words, in their order), each named by its
+// headword and first principal parts.
+std::vector<ReferenceWord> ReferenceWords(const base::Lexicon& lexicon, std::string_view mark,
+                                          const std::vector<paradigm::Paradigm>& given);
 
 struct ParadigmRow {
   std::string header;              // "Genitive", "Present Indicative"
   std::vector<std::string> cells;  // one per column; "" where the word has no form
+  // What names each cell (one per column); None everywhere for a column the word has
+  // no cell in.
+  std::vector<paradigm::Features> features;
 };
 
 struct ParadigmBlock {
   std::string heading;  // "Active: indicative", "Plural"; empty for a noun's one block
   std::vector<ParadigmRow> rows;
+  // A block whose columns are not the table's (a verb's participles by gender, its
+  // infinitives in one column) names them here; empty: the table's columns.
+  std::vector<std::string> column_headers;
 };
 
 // A paradigm: blocks of rows, each row one cell per column.
@@ -76,9 +94,29 @@ struct ParadigmTable {
 ParadigmTable BuildParadigmTable(const base::Lexicon& lexicon, const WordRef& ref,
                                  base::Language language, base::CaseOrder order,
                                  std::string_view mark);
+// The table of a word of ReferenceWords: the lexicon's as above, a given word's from its
+// paradigm.
+ParadigmTable BuildWordTable(const base::Lexicon& lexicon, const ReferenceWord& word,
+                                 base::Language language, base::CaseOrder order,
+                                 std::string_view mark);
+
+// Any paradigm laid out by its cells' features, its headword and meaning above it:
+// - nouns: case rows (in `order`, then the vocative and locative where it has them) by
+//   the numbers it has;
+// - adjectives and pronouns: for each degree and number a block of case rows by the
+//   genders (the personal pronouns by persons), then the adverb by degree;
+// - verbs: the finite forms by six persons in the grammar book's groups (active
+//   indicative, active subjunctive, imperative with its future, passive indicative,
+//   passive subjunctive; a tense with no form left out), then the verbals, each in its
+//   own columns: the infinitives, each participle and the gerundive by gender, the
+//   gerund and the supine.
+// The drills' 21 tenses keep their drill's names as row headers.
+ParadigmTable BuildParadigmTable(const paradigm::Paradigm& paradigm, base::Language language,
+                                 base::CaseOrder order);
 
 // How a cell of a table is named in a sentence: "dative plural",
-// "passive future, first person singular", "ablative singular, masculine".
+// "passive future, first person singular", "ablative singular, masculine"; a cell of a
+// given word or of a block with its own columns by paradigm::CellName.
 std::string CellName(const ParadigmTable& table, int block, int row, int column,
                      base::Language language);
 

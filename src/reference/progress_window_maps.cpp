@@ -28,7 +28,7 @@ struct NounClassRow {
 };
 constexpr std::array<NounClassRow, 9> kNounClasses = {{{1, 1, "puella"},
                                                        {2, 2, "hortus"},
-                                                       {3, 2, "puer"},
+                                                       {3, 2, "ager"},
                                                        {4, 2, "donum"},
                                                        {8, 3, "sermo"},
                                                        {9, 3, "corpus"},

@@ -25,6 +25,7 @@ void TrimRight(std::string& line) {
 std::size_t WidestCell(const ParadigmTable& table, std::size_t column) {
   std::size_t width = 0;
   for (const ParadigmBlock& block : table.blocks) {
+    if (!block.column_headers.empty()) continue;  // a block with columns of its own
     for (const ParadigmRow& row : block.rows) {
       if (column < row.cells.size()) width = std::max(width, Width(row.cells[column]));
     }
@@ -38,6 +39,35 @@ void WriteHead(const ParadigmTable& table, std::string& out) {
   for (const std::string& line : table.gloss_lines) out += line + "\n";
 }
 
+// One block in rows under its own column headers (a verb's verbals).
+void WriteBlockGrid(const ParadigmBlock& block, std::string& out) {
+  std::size_t label = 0;
+  for (const ParadigmRow& row : block.rows) label = std::max(label, Width(row.header));
+  std::vector<std::size_t> widths;
+  for (std::size_t c = 0; c < block.column_headers.size(); ++c) {
+    std::size_t width = Width(block.column_headers[c]);
+    for (const ParadigmRow& row : block.rows) {
+      if (c < row.cells.size()) width = std::max(width, Width(row.cells[c]));
+    }
+    widths.push_back(width);
+  }
+  out += "\n" + block.heading + "\n";
+  std::string line = "  " + Padded("", label);
+  for (std::size_t c = 0; c < widths.size(); ++c) {
+    line += "  " + Padded(block.column_headers[c], widths[c]);
+  }
+  TrimRight(line);
+  out += line + "\n";
+  for (const ParadigmRow& row : block.rows) {
+    line = "  " + Padded(row.header, label);
+    for (std::size_t c = 0; c < widths.size() && c < row.cells.size(); ++c) {
+      line += "  " + Padded(row.cells[c], widths[c]);
+    }
+    TrimRight(line);
+    out += line + "\n";
+  }
+}
+
 // A verb: each tense a block of three lines, the singular person beside the plural one.
 void WriteTenseBlocks(const ParadigmTable& table, std::string& out) {
   std::size_t label = 0;
@@ -45,6 +75,10 @@ void WriteTenseBlocks(const ParadigmTable& table, std::string& out) {
   std::size_t cell = 0;
   for (std::size_t c = 0; c < 3; ++c) cell = std::max(cell, WidestCell(table, c));
   for (const ParadigmBlock& block : table.blocks) {
+    if (!block.column_headers.empty()) {
+      WriteBlockGrid(block, out);
+      continue;
+    }
     out += "\n" + block.heading + "\n";
     for (const ParadigmRow& row : block.rows) {
       out += "  " + row.header + "\n";
@@ -73,6 +107,10 @@ void WriteGrid(const ParadigmTable& table, std::string& out) {
     widths.push_back(std::max(Width(table.column_headers[c]), WidestCell(table, c)));
   }
   for (const ParadigmBlock& block : table.blocks) {
+    if (!block.column_headers.empty()) {
+      WriteBlockGrid(block, out);
+      continue;
+    }
     out += "\n";
     if (!block.heading.empty()) out += block.heading + "\n";
     std::string line = Padded("", label);
@@ -144,7 +182,8 @@ std::string TableAsHtml(const ParadigmTable& table, std::string_view language_co
     out += "<table>\n";
     if (!block.heading.empty()) out += "<caption>" + HtmlEscaped(block.heading) + "</caption>\n";
     out += "<thead><tr><td></td>";
-    for (const std::string& header : table.column_headers) {
+    const auto& headers = block.column_headers.empty() ? table.column_headers : block.column_headers;
+    for (const std::string& header : headers) {
       out += "<th scope=\"col\">" + HtmlEscaped(header) + "</th>";
     }
     out += "</tr></thead>\n<tbody>\n";
@@ -165,6 +204,10 @@ std::string TableAsTsv(const ParadigmTable& table) {
   out += "\n";
   for (const ParadigmBlock& block : table.blocks) {
     if (!block.heading.empty()) out += block.heading + "\n";
+    if (!block.column_headers.empty()) {
+      for (const std::string& header : block.column_headers) out += "\t" + header;
+      out += "\n";
+    }
     for (const ParadigmRow& row : block.rows) {
       out += row.header;
       for (const std::string& cell : row.cells) out += "\t" + cell;

@@ -11,8 +11,9 @@ namespace verbarium::reference {
 enum class TableFormat { Text, Html, Tsv };
 
 // Plain text in columns: a noun's or pronoun's cases in rows and its columns beside
-// them; a verb's tenses as blocks of six persons, singular beside plural. The headword,
-// title and gloss lines come first.
+// them; a verb's tenses as blocks of six persons, singular beside plural; a block with
+// columns of its own (the verbals) as rows under its headers. The headword, title and
+// gloss lines come first.
 std::string TableAsText(const ParadigmTable& table);
 
 // A whole HTML document: the headword as heading, the title and gloss lines, then one
@@ -20,8 +21,8 @@ std::string TableAsText(const ParadigmTable& table);
 std::string TableAsHtml(const ParadigmTable& table, std::string_view language_code = "en");
 
 // Tab-separated: a line of the column headers (after an empty field), then for each block
-// its heading alone on a line (where it has one) and one line per row: the row header,
-// then the cells.
+// its heading alone on a line (where it has one), its own column headers where it has
+// them, and one line per row: the row header, then the cells.
 std::string TableAsTsv(const ParadigmTable& table);
 
 std::string TableAs(const ParadigmTable& table, TableFormat format);

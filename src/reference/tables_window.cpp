@@ -249,7 +249,7 @@ void TablesWindow::Refresh(bool force) {
   words_ = ReferenceWords(lexicon, mark);
   tables_.clear();
   for (const ReferenceWord& word : words_) {
-    tables_.push_back(BuildParadigmTable(lexicon, word.ref, now, order, mark));
+    tables_.push_back(BuildWordTable(lexicon, word, now, order, mark));
   }
   const int chosen = current_;
   FillList();
@@ -312,9 +312,15 @@ void TablesWindow::ShowTable() {
     if (!block.heading.empty()) {
       auto* heading = new QStandardItem(ToQt(block.heading));
       heading->setFont(bold);
-      heading_rows.push_back(model_->rowCount());
+      if (block.column_headers.empty()) heading_rows.push_back(model_->rowCount());
+      // A block with columns of its own (a verb's participles) names them in its heading row.
       QList<QStandardItem*> empty;
-      for (int c = 0; c < columns; ++c) empty << new QStandardItem;
+      for (int c = 0; c < columns; ++c) {
+        const bool named = c < static_cast<int>(block.column_headers.size());
+        auto* item = new QStandardItem(named ? ToQt(block.column_headers[c]) : QString());
+        if (named) item->setFont(bold);
+        empty << item;
+      }
       model_->appendRow(empty);
       model_->setVerticalHeaderItem(model_->rowCount() - 1, heading);
     }

@@ -566,6 +566,28 @@ TEST(Diagnosis, AWrongIdentificationGivesTheChosenAndTheRightReading) {
   }
 }
 
+// The third class is the ager type, which drops its e (agri:); puer keeps it (pueri:)
+// (Allen and Greenough 47): an ending of that class names ager.
+TEST(Diagnosis, NamesAgerForTheClassThatDropsItsE) {
+  const Built built = Build(Word::kHortus, NounCell(5), true);
+  ASSERT_EQ(built.expected, "horti:");
+  const auto said = Diagnose(NounCell(5), built.expected, "hortri:", built.paradigm, true);
+  ASSERT_FALSE(said.empty());
+  const Diagnosis& other_class = said.back();
+  EXPECT_EQ(DiagnosisCode(other_class.kind), "other_class");
+  const std::pair<Language, const char*> sentences[] = {
+      {Language::English, "That ending belongs to the second declension (ager)."},
+      {Language::Spanish, "Esa terminación es de la segunda declinación (ager)."},
+      {Language::German, "Die 2. Deklination (ager) hat diese Endung."},
+      {Language::French, "Cette terminaison est celle de la deuxième déclinaison (ager)."},
+      {Language::Latin, "Declinatio secunda (ager) hanc terminationem habet."},
+      {Language::Italian, "La seconda declinazione (ager) ha questa desinenza."},
+  };
+  for (const auto& [language, sentence] : sentences) {
+    EXPECT_EQ(DiagnosisSentence(other_class, language), sentence) << base::LanguageName(language);
+  }
+}
+
 TEST(Diagnosis, SpeaksEveryInterfaceLanguage) {
   const Built genitive = Build(Word::kPuella, NounCell(6), true);
   const auto cell = Diagnose(NounCell(6), genitive.expected, "puelli:s", genitive.paradigm, true);
