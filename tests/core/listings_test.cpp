@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+#include "lexicon_folder.h"
+
 namespace verbarium {
 namespace {
 
@@ -27,7 +29,7 @@ std::string Slurp(const std::filesystem::path& path) {
 
 std::string Listing(const std::string& name) {
   const std::string command = "'" + (kListings / "listings.sh").string() + "' '" +
-                              VERBARIUM_LEXICON_TOOL + "' '" + VERBARIUM_SOURCE_DATA_DIR +
+                              VERBARIUM_LEXICON_TOOL + "' '" + testing::ShippedLexiconFolder().string() +
                               "' " + name;
   std::string out;
   std::FILE* pipe = popen(command.c_str(), "r");

@@ -228,6 +228,22 @@ TEST(WordsCommand, PrintsEachWordAndExitsOneOnARefusal) {
   EXPECT_NE(list.out.find("card 2: "), std::string::npos) << list.out;
 
   EXPECT_EQ(RunTool("words " + Quoted(folder / "none.words")).status, 1);
+}
+
+// table and find read the folder's word files beside its lexicon (here none).
+TEST(WordsCommand, TableAndFindReadTheFolderWordFiles) {
+  TempFolder folder;
+  folder.Write("verbs.cfg", "");
+  folder.Write("nouns.cfg", "");
+  folder.Write("course.words", "hortor, horta:ri:, horta:tus sum = urge\nre:x, re:gis m. = king\n");
+  const auto table = RunTool("table hortor " + Quoted(folder.path()) + " --vowel-length");
+  EXPECT_EQ(table.status, 0) << table.out;
+  // A&G 190: hortor, horta:ris, horta:tur; horta:tus sum.
+  EXPECT_NE(table.out.find("horta:ris"), std::string::npos) << table.out;
+  EXPECT_NE(table.out.find("horta:tus sum"), std::string::npos) << table.out;
+  const auto find = RunTool("find regibus " + Quoted(folder.path()));
+  EXPECT_EQ(find.status, 0) << find.out;
+  EXPECT_NE(find.out.find("rex, dative plural"), std::string::npos) << find.out;
   EXPECT_EQ(RunTool("words").status, 2);
 }
 

@@ -7,6 +7,8 @@
 #include "commands.h"
 #include "paradigm/word.h"
 #include "vocab/list_words.h"
+#include "words/entry.h"
+#include "words/entry_text.h"
 
 namespace verbarium::tools {
 namespace {
@@ -43,6 +45,25 @@ std::string Joined(const std::vector<std::string>& parts, const char* separator)
 }
 
 }  // namespace
+
+std::vector<paradigm::Paradigm> GivenWords(const std::filesystem::path& folder, bool vowel_length) {
+  std::vector<paradigm::Paradigm> given;
+  for (const std::filesystem::path& path : words::WordFilesIn(folder)) {
+    const words::WordFile file = words::ReadWordFile(path);
+    for (const paradigm::Word& word : file.words) {
+      paradigm::Paradigm p = words::Inflect(word);
+      if (!vowel_length) {
+        p.word.lemma = words::WithoutLength(p.word.lemma);
+        p.word.headword = words::WithoutLength(p.word.headword);
+        for (std::string& part : p.word.principal_parts) part = words::WithoutLength(part);
+        for (paradigm::Cell& cell : p.cells)
+          for (std::string& form : cell.forms) form = words::WithoutLength(form);
+      }
+      given.push_back(std::move(p));
+    }
+  }
+  return given;
+}
 
 int CheckWords(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
   const words::WordFile words = vocab::OpenAsWords(file, base::Language::English);
