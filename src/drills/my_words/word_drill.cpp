@@ -137,7 +137,9 @@ std::vector<std::string> MarkedForms(const std::vector<std::string>& forms, std:
   return out;
 }
 
-bool Takes(const Features& f, const WordDrillChoice& choice, WordKind kind) {
+// A deponent's passive forms are its active ones (a semi-deponent's perfect): either voice
+// asks all of its forms.
+bool Takes(const Features& f, const WordDrillChoice& choice, WordKind kind, bool deponent) {
   switch (choice.kind) {
     case WordDrillKind::kDeclension:
       return kind == WordKind::Noun && f.grammatical_case != Case::None;
@@ -147,8 +149,12 @@ bool Takes(const Features& f, const WordDrillChoice& choice, WordKind kind) {
       return choice.comparison || f.degree == Degree::Positive || f.degree == Degree::None;
     case WordDrillKind::kConjugation:
       if (kind != WordKind::Verb || f.verbal != Verbal::None) return false;
-      if (f.voice == Voice::Active && !choice.active) return false;
-      if (f.voice == Voice::Passive && !choice.passive) return false;
+      if (deponent) {
+        if (!choice.active && !choice.passive) return false;
+      } else {
+        if (f.voice == Voice::Active && !choice.active) return false;
+        if (f.voice == Voice::Passive && !choice.passive) return false;
+      }
       return choice.tenses.empty() ||
              std::find(choice.tenses.begin(), choice.tenses.end(),
                        TenseMood{f.tense, f.mood}) != choice.tenses.end();
@@ -340,7 +346,9 @@ std::vector<WordQuestion> BuildWordQuestions(const paradigm::Paradigm& p,
   if (choice.kind == WordDrillKind::kPrincipalParts) return PrincipalParts(p, language, mark);
   std::vector<const paradigm::Cell*> cells;
   for (const paradigm::Cell& cell : p.cells)
-    if (!cell.forms.empty() && Takes(cell.features, choice, p.word.kind)) cells.push_back(&cell);
+    if (!cell.forms.empty() && Takes(cell.features, choice, p.word.kind,
+                                       p.word.Has("deponent") || p.word.Has("semi-deponent")))
+      cells.push_back(&cell);
   // Nouns and adjectives in the case order: by degree, then number, then case, the three
   // genders side by side in each case.
   if (choice.kind == WordDrillKind::kDeclension || choice.kind == WordDrillKind::kAdjectives) {

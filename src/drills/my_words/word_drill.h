@@ -103,6 +103,9 @@ class WordsDrill : public BoxDrill {
   Verdict Judge(std::string_view entry) override;
   // After a right verdict's pause: the next question, or the end (true).
   bool AfterRight();
+  // The same question asked anew after a wrong verdict's pause: a wrong answer to it
+  // gets its verdict again.
+  void AskedAgain() { verdict_given_ = false; }
 
  private:
   std::vector<WordQuestion> questions_;

@@ -113,6 +113,12 @@ void WordsDrillWindow::CaptionsSet() {
   DrillWindow::CaptionsSet();
 }
 
+// The same cell again, emptied, and judged again: one box holds all the word's questions.
+void WordsDrillWindow::AfterWrongPause() {
+  DrillWindow::AfterWrongPause();
+  drill_->AskedAgain();
+}
+
 void WordsDrillWindow::AfterRightPause() {
   if (drill_->AfterRight()) {
     EndDrill();

@@ -38,6 +38,7 @@ class WordsDrillWindow : public DrillWindow {
   QLabel& CellLabel() { return *cell_; }
 
   void AfterRightPause() override;
+  void AfterWrongPause() override;
 
  protected:
   QWidget& Chooser() override { return chooser_(); }
