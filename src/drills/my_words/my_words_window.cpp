@@ -60,7 +60,8 @@ MyWordsWindow::MyWordsWindow(Session& session, MyWordsServices services)
   MyWordsLessons = new QListWidget(panel);
   MyWordsLessons->setObjectName("MyWordsLessons");
   MyWordsLessons->setGeometry(8, 64, 282, 250);
-  MyWordsLessons->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  // Several lessons from the keyboard: the arrows move, Space chooses or leaves a lesson.
+  MyWordsLessons->setSelectionMode(QAbstractItemView::MultiSelection);
   lessons_label->setBuddy(MyWordsLessons);
 
   QLabel* kind_label = MakeLabel(panel, "MyWordsKindLabel", QRect(300, 42, 290, 20));
