@@ -48,8 +48,8 @@ void BM_TablesOfEveryWord(benchmark::State& bench) {
   for (auto _ : bench) {
     std::size_t rows = 0;
     for (const reference::ReferenceWord& word : reference::ReferenceWords(*lexicon, ":")) {
-      rows += reference::BuildParadigmTable(*lexicon, word.ref, base::Language::Latin,
-                                            base::CaseOrder::kNGDAAb, ":")
+      rows += reference::BuildWordTable(*lexicon, word, base::Language::Latin,
+                                        base::CaseOrder::kNGDAAb, ":")
                   .blocks.size();
     }
     benchmark::DoNotOptimize(rows);

@@ -77,9 +77,12 @@ std::string TermWord(std::string_view key, base::Language language) {
   if (key.starts_with("column.person") && key.size() == 14 && InRange(digit(13), 1, 3)) {
     return std::string(pd::Term(static_cast<pd::Person>(digit(13)), pd::TermForm::Word, language));
   }
-  if (key == "column.masculine") return std::string(pd::Term(pd::Gender::Masculine, pd::TermForm::Word, language));
-  if (key == "column.feminine") return std::string(pd::Term(pd::Gender::Feminine, pd::TermForm::Word, language));
-  if (key == "column.neuter") return std::string(pd::Term(pd::Gender::Neuter, pd::TermForm::Word, language));
+  if (key == "column.masculine")
+    return std::string(pd::Term(pd::Gender::Masculine, pd::TermForm::Word, language));
+  if (key == "column.feminine")
+    return std::string(pd::Term(pd::Gender::Feminine, pd::TermForm::Word, language));
+  if (key == "column.neuter")
+    return std::string(pd::Term(pd::Gender::Neuter, pd::TermForm::Word, language));
   return {};
 }
 

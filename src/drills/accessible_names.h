@@ -1,7 +1,8 @@
 #pragma once
 
 // What a screen reader says for the drill boxes and the "?" control: the grammar terms'
-// names of the boxes, and the other words as data in the five caption languages. Plain C++ so that core tests can read it.
+// names of the boxes, and the other words as data in the five caption languages. Plain C++ so that
+// core tests can read it.
 
 #include <string>
 #include <string_view>

@@ -6,6 +6,7 @@
 
 #include "drills/answer_match.h"
 #include "drills/diagnosis_texts.h"
+#include "paradigm/lexicon_words.h"
 
 namespace verbarium::drills {
 
@@ -137,6 +138,12 @@ std::optional<OneLetterEdit> OneEditApart(const std::u32string& typed,
 // The cells whose form is `typed`: exactly, or, while vowel length is shown and none
 // matches exactly, by their letters alone. A cell whose letters are the right answer's
 // is no confusion of cells but of the vowel length, so the second way leaves it out.
+// A cell with several accepted forms stands once among the cells found.
+template <typename Key>
+void AddOnce(std::vector<Key>& found, Key key) {
+  if (std::find(found.begin(), found.end(), key) == found.end()) found.push_back(std::move(key));
+}
+
 template <typename Entry, typename Key>
 std::vector<Key> Matching(const std::vector<Entry>& entries, std::string_view typed,
                           std::string_view expected, bool vowel_length_shown,
@@ -145,7 +152,7 @@ std::vector<Key> Matching(const std::vector<Entry>& entries, std::string_view ty
   std::vector<Key> found;
   for (const Entry& entry : entries) {
     if (!skip(entry, asked) && !entry.form.empty() && entry.form == typed) {
-      found.push_back(key(entry));
+      AddOnce(found, key(entry));
     }
   }
   if (!found.empty() || !vowel_length_shown) return found;
@@ -154,13 +161,18 @@ std::vector<Key> Matching(const std::vector<Entry>& entries, std::string_view ty
   if (letters == right_letters) return found;
   for (const Entry& entry : entries) {
     if (!skip(entry, asked) && !entry.form.empty() && WithoutMarks(entry.form) == letters) {
-      found.push_back(key(entry));
+      AddOnce(found, key(entry));
     }
   }
   return found;
 }
 
 Cell CellOf(const CellForm& entry) { return entry.cell; }
+
+// Every form a shown cell accepts (paradigm::CellForms), one entry each.
+void AddForms(std::vector<CellForm>& entries, const Cell& cell, const std::string& shown) {
+  for (std::string& form : paradigm::CellForms(shown)) entries.push_back({cell, std::move(form)});
+}
 WordClass ClassOf(const ClassForm& entry) { return entry.word_class; }
 bool IsAsked(const CellForm& entry, const Cell& asked) { return entry.cell == asked; }
 bool NeverSkip(const ClassForm&, const Cell&) { return false; }
@@ -488,6 +500,17 @@ std::vector<Diagnosis> Diagnose(const Cell& asked, std::string_view expected,
                                 bool vowel_length_shown) {
   std::vector<Diagnosis> out;
   if (typed.empty() || typed == expected) return out;
+  // A cell of several forms ("ama:tus -a -um sum", "ama:ta sum", ...) is judged against
+  // the form whose letters the answer has, where one has them.
+  const std::string typed_letters = ReadJAsIAndVAsU(WithoutMarks(typed));
+  for (const CellForm& entry : paradigm.drilled) {
+    if (entry.cell == asked && entry.form != expected &&
+        ReadJAsIAndVAsU(WithoutMarks(entry.form)) == typed_letters) {
+      expected = entry.form;
+      break;
+    }
+  }
+  if (typed == expected) return out;
   const auto add = [&](DiagnosisKind kind) -> Diagnosis& {
     return Added(out, kind, asked, expected);
   };
@@ -565,12 +588,48 @@ Diagnosis DiagnoseQuizAnswer(std::string_view form, std::vector<Cell> chosen,
   return d;
 }
 
+std::optional<Cell> DrillCellOf(const paradigm::Features& features) {
+  if (features.verbal != paradigm::Verbal::None || features.degree != paradigm::Degree::None) {
+    return std::nullopt;
+  }
+  if (const auto verb = paradigm::VerbSlotOf(features)) {
+    if (verb->person == 0) return std::nullopt;
+    return VerbCell(verb->tense, verb->person);
+  }
+  const auto slot = paradigm::CaseSlotOf(features);
+  if (!slot) return std::nullopt;
+  if (features.person != paradigm::Person::None) {
+    return Cell{Cell::Kind::kPronoun, *slot, static_cast<int>(features.person) - 1};
+  }
+  if (features.gender != paradigm::Gender::None) {
+    return Cell{Cell::Kind::kPronoun, *slot, 2 + static_cast<int>(features.gender)};
+  }
+  return NounCell(*slot);
+}
+
+Paradigm DiagnosisParadigm(const paradigm::Paradigm& word, const paradigm::Features& asked) {
+  Paradigm p;
+  const std::optional<Cell> asked_cell = DrillCellOf(asked);
+  for (const paradigm::Cell& cell : word.cells) {
+    const std::optional<Cell> drill_cell = DrillCellOf(cell.features);
+    if (!drill_cell) continue;
+    // A verb's drilled cells are the asked tense's; its others are every other form.
+    const bool drilled =
+        drill_cell->kind != Cell::Kind::kVerb ||
+        (asked_cell && asked_cell->kind == Cell::Kind::kVerb && asked_cell->row == drill_cell->row);
+    for (const std::string& form : cell.forms) {
+      (drilled ? p.drilled : p.other_forms).push_back({*drill_cell, form});
+    }
+  }
+  return p;
+}
+
 Paradigm NounParadigm(const paradigm::CaseRow& forms, int noun_class, int position, int slot,
                       std::string_view mark) {
   Paradigm p;
   const bool i_stem = noun_class == 9 && (position == 4 || position == 5);
   p.word_class = {false, i_stem ? kThirdIStem : noun_class};
-  for (int s = 0; s < paradigm::kCaseSlots; ++s) p.drilled.push_back({NounCell(s), forms[s]});
+  for (int s = 0; s < paradigm::kCaseSlots; ++s) AddForms(p.drilled, NounCell(s), forms[s]);
   if (slot < 0 || slot >= paradigm::kCaseSlots) return p;
 
   // The endings alone (no noun), from the builder itself; the stem of the asked cell is
@@ -618,7 +677,7 @@ Paradigm VerbParadigm(const std::array<std::string, paradigm::kVerbSlots>& forms
     for (int n = 1; n <= paradigm::kPersonCount; ++n) {
       const std::string& form = forms[static_cast<std::size_t>(paradigm::VerbSlot(t, n))];
       if (form.empty()) continue;
-      (t == tense ? p.drilled : p.other_forms).push_back({VerbCell(t, n), form});
+      AddForms(t == tense ? p.drilled : p.other_forms, VerbCell(t, n), form);
     }
   }
   // The perfect system has one set of endings for every conjugation.
@@ -652,7 +711,7 @@ Paradigm PronounParadigm(const paradigm::PronounTables& tables, int group_base) 
   for (int column = group_base; column < group_base + 3; ++column) {
     for (int row = 1; row <= paradigm::kPronounRowCount; ++row) {
       if (tables.PronounBlank[column][row] != 0) continue;
-      p.drilled.push_back({PronounCell(column, row), tables.PronounForms[column][row]});
+      AddForms(p.drilled, PronounCell(column, row), tables.PronounForms[column][row]);
     }
   }
   return p;

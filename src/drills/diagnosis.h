@@ -24,6 +24,7 @@
 // that stands in all three genders is stored with all three, though the sentence names
 // only the asked gender's.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +34,7 @@
 #include "paradigm/conjugation.h"
 #include "paradigm/declension.h"
 #include "paradigm/pronouns.h"
+#include "paradigm/word.h"
 
 namespace verbarium::drills {
 
@@ -75,7 +77,8 @@ struct ClassForm {
   std::string form;
 };
 
-// What one answer is judged against.
+// What one answer is judged against. A cell of several accepted forms (a passive
+// perfect "ama:tus -a -um sum" with "ama:ta sum") stands once per form.
 struct Paradigm {
   // The cells of the drilled word as the drill asks them (the asked cell among them):
   // a noun's ten slots, a pronoun group's thirty cells, the verb's six persons of the
@@ -176,6 +179,14 @@ Paradigm VerbParadigm(const std::array<std::string, paradigm::kVerbSlots>& forms
                       int tense, int person, std::string_view mark);
 // A pronoun group (base 1, 4, 7, 10, 13): its thirty cells; blank cells are left out.
 Paradigm PronounParadigm(const paradigm::PronounTables& tables, int group_base);
+
+// The cell of the drills' shapes (a case slot, a pronoun cell, a tense and person) that
+// `features` names; none for any other cell (an adjective's, a verbal).
+std::optional<Cell> DrillCellOf(const paradigm::Features& features);
+// A word of the model asked in `asked`: its cells of the drills' shapes, every accepted
+// form (a verb's drilled cells the asked tense's, the rest its other forms); no other
+// classes.
+Paradigm DiagnosisParadigm(const paradigm::Paradigm& word, const paradigm::Features& asked);
 
 // The sentence of one diagnosis in `language` ("That is the dative or ablative plural.").
 std::string DiagnosisSentence(const Diagnosis& diagnosis, base::Language language);

@@ -50,9 +50,9 @@ struct DrillTense {
   pd::Voice voice;
 };
 DrillTense TenseOf(int tense) {
-  constexpr pd::Tense kOrder[] = {pd::Tense::Present, pd::Tense::Imperfect, pd::Tense::Future,
-                                  pd::Tense::Perfect, pd::Tense::Pluperfect,
-                                  pd::Tense::FuturePerfect};
+  constexpr pd::Tense kOrder[] = {pd::Tense::Present,    pd::Tense::Imperfect,
+                                  pd::Tense::Future,     pd::Tense::Perfect,
+                                  pd::Tense::Pluperfect, pd::Tense::FuturePerfect};
   const bool passive = tense >= 12;
   const int t = passive ? tense - 11 : tense;  // 1..10, 11 the imperative
   if (t == 11) return {pd::Tense::Present, pd::Mood::Imperative, pd::Voice::Active};
@@ -100,8 +100,8 @@ std::string TermText(std::string_view key, base::Language language) {
         pd::Term(n == 0 ? pd::Number::Singular : pd::Number::Plural, TermForm::Word, language));
   }
   if (int p = IndexAfter(key, "the.person"); p >= 1 && p <= 6) {
-    return pd::WithArticle(pd::PersonNumber(PersonOf(p), NumberOfPerson(p), language),
-                           PersonOf(p), language);
+    return pd::WithArticle(pd::PersonNumber(PersonOf(p), NumberOfPerson(p), language), PersonOf(p),
+                           language);
   }
   if (int p = IndexAfter(key, "person"); p >= 1 && p <= 6) {
     return pd::PersonNumber(PersonOf(p), NumberOfPerson(p), language);
@@ -112,8 +112,8 @@ std::string TermText(std::string_view key, base::Language language) {
   }
   if (int t = IndexAfter(key, "tense"); t >= 1 && t <= 21) {
     const DrillTense d = TenseOf(t);
-    return pd::WithArticle(pd::TenseMoodVoice(d.tense, d.mood, d.voice, language), d.tense,
-                           d.mood, language);
+    return pd::WithArticle(pd::TenseMoodVoice(d.tense, d.mood, d.voice, language), d.tense, d.mood,
+                           language);
   }
   return {};
 }

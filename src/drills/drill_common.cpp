@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "paradigm/lexicon_words.h"
-
 #include "drills/answer_match.h"
+#include "paradigm/lexicon_words.h"
 
 namespace verbarium::drills {
 

@@ -55,21 +55,21 @@ constexpr std::array<BuiltInNoun, 5> kFourthMasculine = {{
     {"vers", "us -us", " (m) = a verse", " (m) = verso", " (m) = ein Vers", " (m)", kAll},
 }};
 constexpr std::array<BuiltInNoun, 2> kFourthNeuter = {{
-    {"corn", "u -us", " (n) = horn", " (n) = cuerno", " (n) = Horn", " (n)", kAll},
-    {"gen", "u -us", " (n) = knee", " (n) = rodilla", " (n) = Knie", " (n)", kAll},
+    {"corn", "u: -us", " (n) = horn", " (n) = cuerno", " (n) = Horn", " (n)", kAll},
+    {"gen", "u: -us", " (n) = knee", " (n) = rodilla", " (n) = Knie", " (n)", kAll},
 }};
 // Only res and dies decline throughout; the others lack the plural cells classical
 // Latin does not use (A&G 98.a).
 constexpr PluralCells kNomAccPlural = PluralCells::kNominativeAccusative;
 constexpr std::array<BuiltInNoun, 7> kFifth = {{
-    {"r", "es", " (f) = thing", " (f) = cosa", " (f) = Ding, Sache", " (f)", kAll},
-    {"di", "es", " (m) = day", " (m) = día", " (m) = Tag", " (m)", kAll},
-    {"sp", "es", " (f) = hope", " (f) = esperanza", " (f) = Hoffnung", " (f)", kNomAccPlural},
-    {"fid", "es", " (f) = faith", " (f) = fe", " (f) = Glaube", " (f)", PluralCells::kNone},
-    {"speci", "es", " (f) = sight; beauty", " (f) = visión, belleza", " (f) = Sicht, Schönheit",
+    {"r", "e:s", " (f) = thing", " (f) = cosa", " (f) = Ding, Sache", " (f)", kAll},
+    {"di", "e:s", " (m) = day", " (m) = día", " (m) = Tag", " (m)", kAll},
+    {"sp", "e:s", " (f) = hope", " (f) = esperanza", " (f) = Hoffnung", " (f)", kNomAccPlural},
+    {"fid", "e:s", " (f) = faith", " (f) = fe", " (f) = Glaube", " (f)", PluralCells::kNone},
+    {"speci", "e:s", " (f) = sight; beauty", " (f) = visión, belleza", " (f) = Sicht, Schönheit",
      " (f)", kNomAccPlural},
-    {"faci", "es", " (f) = face", " (f) = cara", " (f) = Gesicht", " (f)", kNomAccPlural},
-    {"aci", "es", " (f) = sharp edge; line of battle", " (f) = filo", " (f) = Schärfe", " (f)",
+    {"faci", "e:s", " (f) = face", " (f) = cara", " (f) = Gesicht", " (f)", kNomAccPlural},
+    {"aci", "e:s", " (f) = sharp edge; line of battle", " (f) = filo", " (f) = Schärfe", " (f)",
      kNomAccPlural},
 }};
 // After a consonant the fifth declension's genitive and dative singular shorten their
@@ -106,7 +106,7 @@ constexpr TitleRow kNeuterIStemTitle = {
 
 // What a lexicon noun's gloss line puts between its stem and the gender.
 // Classes 1 and 4 leave a blank before the one that opens the gender.
-constexpr std::array<const char*, kNounClassRows> kLineBodies = {"", "a ", "us", "er", "um ",
+constexpr std::array<const char*, kNounClassRows> kLineBodies = {"", "a", "us", "er", "um",
                                                                  "", "",   "",   "",   ""};
 
 bool IsBuiltInClass(int noun_class) { return noun_class >= 5 && noun_class <= 7; }
@@ -177,8 +177,10 @@ const BuiltInNoun* BuiltInNounAt(int noun_class, int position) {
 
 // A built-in noun's gloss line; none in a language without glosses (an unknown one).
 std::optional<std::string> BuiltInLine(const BuiltInNoun& noun, const std::string& stem,
-                                       Language language) {
-  if (const char* gloss = BuiltInGloss(noun, language)) return stem + noun.line_body + gloss;
+                                       Language language, std::string_view mark) {
+  if (const char* gloss = BuiltInGloss(noun, language)) {
+    return stem + WithVowelMark(noun.line_body, mark) + gloss;
+  }
   return std::nullopt;
 }
 
@@ -205,7 +207,7 @@ void BuildBuiltInClass(DeclensionTables& tables, int noun_class, Language langua
   for (int position = 1; position <= list.count; ++position) {
     const BuiltInNoun& noun = list.nouns[position - 1];
     stems[position] = WithVowelMark(noun.stem, mark);
-    if (auto line = BuiltInLine(noun, stems[position], language)) {
+    if (auto line = BuiltInLine(noun, stems[position], language, mark)) {
       tables.TransGendLines[noun_class][position] = std::move(*line);
     }
   }
@@ -301,7 +303,7 @@ DeclinedNoun DeclineNoun(const base::NounEntry* entry, int noun_class, int posit
   if (IsBuiltInClass(noun_class)) {
     if (const BuiltInNoun* built_in = BuiltInNounAt(noun_class, position)) {
       noun.main_stem = WithVowelMark(built_in->stem, mark);
-      noun.gloss_line = BuiltInLine(*built_in, noun.main_stem, language);
+      noun.gloss_line = BuiltInLine(*built_in, noun.main_stem, language, mark);
     }
   } else if (entry != nullptr) {
     noun.main_stem = entry->MainStem;

@@ -95,7 +95,9 @@ enum class PluralCells {
 // The built-in nouns of classes 5, 6 and 7 (five, two and seven).
 struct BuiltInNoun {
   const char* stem;       // every ":" stands for the mark
-  const char* line_body;  // appended to the stem: "us -us", "u -us", "es"
+  // Appended to the stem, the nominative's ending first: "us -us", "u: -us", "e:s"; every
+  // ":" stands for the mark.
+  const char* line_body;
   const char* english;    // also French and Italian
   const char* spanish;
   const char* german;

@@ -255,8 +255,8 @@ std::string_view Term(Verbal value, TermForm form, Language language) {
 
 std::string CaseNumber(Case grammatical_case, Number number, Language language, TermForm form) {
   const TermForm part = form == TermForm::Heading ? TermForm::Word : form;
-  std::string text = Joined(Term(grammatical_case, part, language), " ",
-                            Term(number, part, language));
+  std::string text =
+      Joined(Term(grammatical_case, part, language), " ", Term(number, part, language));
   return form == TermForm::Heading ? Capitalized(text) : text;
 }
 
@@ -346,8 +346,9 @@ std::string CellName(const Features& f, Language language) {
   std::string lead;
   if (f.verbal == Verbal::Adverb) {
     const std::string_view adverb = Term(f.verbal, TermForm::Word, language);
-    const std::string_view degree =
-        f.degree == Degree::Positive ? std::string_view() : Term(f.degree, TermForm::Word, language);
+    const std::string_view degree = f.degree == Degree::Positive
+                                        ? std::string_view()
+                                        : Term(f.degree, TermForm::Word, language);
     lead = column == kEn ? Joined(degree, " ", adverb) : Joined(adverb, " ", degree);
     return lead;
   }

@@ -53,8 +53,7 @@ std::string WithArticle(std::string_view phrase, Case head, base::Language langu
 std::string WithArticle(std::string_view phrase, Person head, base::Language language);
 // A tense phrase of TenseMoodVoice: its article follows the word that leads it (the
 // tense, or the mood where the language puts the subjunctive first).
-std::string WithArticle(std::string_view phrase, Tense tense, Mood mood,
-                        base::Language language);
+std::string WithArticle(std::string_view phrase, Tense tense, Mood mood, base::Language language);
 
 // A block heading of a verb's table: "Active: indicative", "Passif : subjonctif"; the
 // mood's heading alone where the voice is None ("Imperative").

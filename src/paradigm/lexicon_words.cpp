@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <memory>
 
 #include "paradigm/conjugation.h"
@@ -12,8 +13,8 @@
 namespace verbarium::paradigm {
 namespace {
 
-constexpr std::array<Tense, 6> kIndicativeTenses = {Tense::Present, Tense::Imperfect,
-                                                    Tense::Future,  Tense::Perfect,
+constexpr std::array<Tense, 6> kIndicativeTenses = {Tense::Present,    Tense::Imperfect,
+                                                    Tense::Future,     Tense::Perfect,
                                                     Tense::Pluperfect, Tense::FuturePerfect};
 constexpr std::array<Tense, 4> kSubjunctiveTenses = {Tense::Present, Tense::Imperfect,
                                                      Tense::Perfect, Tense::Pluperfect};
@@ -120,11 +121,60 @@ std::optional<TensePerson> VerbSlotOf(const Features& f) {
     const Features t = VerbSlotFeatures(tense, 0);
     if (t.tense != f.tense || t.mood != f.mood || t.voice != f.voice) continue;
     if (f.person == Person::None) return TensePerson{tense, 0};
-    const int person =
-        static_cast<int>(f.person) + (f.number == Number::Plural ? 3 : 0);
+    const int person = static_cast<int>(f.person) + (f.number == Number::Plural ? 3 : 0);
     return TensePerson{tense, person};
   }
   return std::nullopt;
+}
+
+std::string CellKey(const Features& f) {
+  constexpr std::string_view kCases[] = {"", "nom", "gen", "dat", "acc", "abl", "voc", "loc"};
+  constexpr std::string_view kNumbers[] = {"", "sg", "pl"};
+  constexpr std::string_view kGenders[] = {"", "m", "f", "n"};
+  constexpr std::string_view kDegrees[] = {"", "pos", "comp", "sup"};
+  constexpr std::string_view kTenses[] = {"", "pres", "impf", "fut", "perf", "plup", "futp"};
+  constexpr std::string_view kMoods[] = {"", "ind", "subj", "imp"};
+  constexpr std::string_view kVoices[] = {"", "act", "pass"};
+  constexpr std::string_view kVerbals[] = {"", "inf", "part", "ger", "gerv", "sup", "adv"};
+  const auto at = [](const auto& codes, auto value) {
+    return codes[static_cast<std::size_t>(value)];
+  };
+  const bool plain = f.gender == Gender::None && f.degree == Degree::None &&
+                     f.verbal == Verbal::None && f.person == Person::None;
+  if (plain && f.mood == Mood::None) {
+    if (const auto slot = CaseSlotOf(f)) {
+      return std::string(at(kCases, f.grammatical_case)) + "." +
+             std::string(at(kNumbers, f.number));
+    }
+  }
+  if (f.verbal == Verbal::None && f.grammatical_case == Case::None && f.person != Person::None) {
+    if (const auto slot = VerbSlotOf(f); slot && slot->person != 0) {
+      char text[16];
+      std::snprintf(text, sizeof text, "t%02d.%d%s", slot->tense, static_cast<int>(f.person),
+                    f.number == Number::Plural ? "pl" : "sg");
+      return text;
+    }
+  }
+  std::string key;
+  const auto add = [&key](std::string_view code) {
+    if (code.empty()) return;
+    if (!key.empty()) key += '.';
+    key += code;
+  };
+  add(at(kVerbals, f.verbal));
+  add(at(kDegrees, f.degree));
+  add(at(kTenses, f.tense));
+  add(at(kMoods, f.mood));
+  add(at(kVoices, f.voice));
+  if (f.person != Person::None) {
+    add(std::to_string(static_cast<int>(f.person)) + std::string(at(kNumbers, f.number)));
+  } else {
+    add(at(kCases, f.grammatical_case));
+    add(at(kNumbers, f.number));
+  }
+  if (f.person != Person::None) add(at(kCases, f.grammatical_case));
+  add(at(kGenders, f.gender));
+  return key;
 }
 
 std::vector<std::string> CellForms(std::string_view shown) {
@@ -150,8 +200,7 @@ Paradigm NounParadigm(const base::NounEntry* entry, int noun_class, int position
   Word& word = paradigm.word;
   word.kind = WordKind::Noun;
   word.group = DeclensionOf(noun_class);
-  const DeclinedNoun noun =
-      DeclineNoun(entry, noun_class, position, base::Language::English, mark);
+  const DeclinedNoun noun = DeclineNoun(entry, noun_class, position, base::Language::English, mark);
   word.headword = noun.forms[0];
   word.principal_parts = {noun.forms[0], noun.forms[CaseSlot(1, false)]};
   word.stems = {noun.main_stem};
@@ -180,7 +229,8 @@ Paradigm NounParadigm(const base::NounEntry* entry, int noun_class, int position
   }
   word.lemma = word.principal_parts[0];
   if (!word.principal_parts[1].empty()) word.lemma += ", " + word.principal_parts[1];
-  for (int slot = 0; slot < kCaseSlots; ++slot) AddCell(paradigm, CaseSlotFeatures(slot), noun.forms[slot]);
+  for (int slot = 0; slot < kCaseSlots; ++slot)
+    AddCell(paradigm, CaseSlotFeatures(slot), noun.forms[slot]);
   return paradigm;
 }
 
@@ -202,8 +252,8 @@ Paradigm VerbParadigm(const base::Lexicon& lexicon, int conjugation, int positio
     word.group = conjugation == kThirdIoConjugation ? kThirdConjugation : conjugation;
     if (conjugation == kThirdIoConjugation) word.varieties.push_back("-io");
     word.stems = {entry.PresentStem, entry.PerfectStem, entry.ParticipleStem};
-    word.meaning.english = JoinedGloss(
-        {verb.gloss_base, verb.gloss_past, verb.gloss_participle, verb.gloss_ing});
+    word.meaning.english =
+        JoinedGloss({verb.gloss_base, verb.gloss_past, verb.gloss_participle, verb.gloss_ing});
   } else if (conjugation >= kEsse && conjugation <= kFerre && position == 0) {
     auto tables = std::make_unique<ConjugationTables>();
     BuildIrregularVerbs(*tables, base::Language::English, mark);
@@ -247,7 +297,8 @@ Paradigm PronounParadigm(const PronounTables& tables, int group_base) {
   for (int c = 0; c < 3; ++c) {
     std::string first;
     for (int row = 1; row <= kPronounRowCount && first.empty(); ++row) {
-      if (!tables.PronounBlank[group_base + c][row]) first = tables.PronounForms[group_base + c][row];
+      if (!tables.PronounBlank[group_base + c][row])
+        first = tables.PronounForms[group_base + c][row];
     }
     word.principal_parts.push_back(first);
     if (first.empty()) continue;

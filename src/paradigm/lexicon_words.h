@@ -37,6 +37,14 @@ struct TensePerson {
 };
 std::optional<TensePerson> VerbSlotOf(const Features& features);
 
+// The text a progress item names the cell by. The drills' shapes keep the progress
+// store's own ("gen.pl" for a case slot, "t07.3pl" for tense 7, third person plural), so
+// that a store written before reads on; any other cell joins its features' codes in one
+// fixed order: verbal, degree, tense, mood, voice, person and number, case, number, gender
+// ("comp.gen.pl.f", "part.pres.act.dat.sg.m", "fut.imp.act.2sg", "sup.abl"). The
+// pronoun drill's items name the group's column ("c4.gen.sg") and are not made here.
+std::string CellKey(const Features& features);
+
 // The forms one cell accepts, the one shown first: a passive perfect written with the
 // participle's three endings ("ama:tus -a -um sum") also takes each gender's form
 // ("ama:tus sum", "ama:ta sum", "ama:tum sum"); any other text is its only form. Empty

@@ -217,8 +217,8 @@ void LayOutByGender(ParadigmTable& table, const pd::Paradigm& paradigm, Language
     columns.push_back(column);
   }
   const std::string_view colon = language == Language::French ? " : " : ": ";
-  for (pd::Degree degree : {pd::Degree::None, pd::Degree::Positive, pd::Degree::Comparative,
-                            pd::Degree::Superlative}) {
+  for (pd::Degree degree :
+       {pd::Degree::None, pd::Degree::Positive, pd::Degree::Comparative, pd::Degree::Superlative}) {
     for (pd::Number number : kNumbers) {
       const bool has = Any(paradigm, [&](const pd::Cell& c) {
         return c.features.verbal == pd::Verbal::None && c.features.degree == degree &&
@@ -287,7 +287,7 @@ void LayOutVerb(ParadigmTable& table, const pd::Paradigm& paradigm, Language lan
   };
   using T = pd::Tense;
   using V = pd::Voice;
-  const std::vector<T> indicative = {T::Present, T::Imperfect, T::Future,
+  const std::vector<T> indicative = {T::Present, T::Imperfect,  T::Future,
                                      T::Perfect, T::Pluperfect, T::FuturePerfect};
   const std::vector<T> subjunctive = {T::Present, T::Imperfect, T::Perfect, T::Pluperfect};
   auto tenses = [](const std::vector<T>& list, V voice) {
@@ -298,8 +298,11 @@ void LayOutVerb(ParadigmTable& table, const pd::Paradigm& paradigm, Language lan
   const std::vector<Group> groups = {
       {V::Active, pd::Mood::Indicative, tenses(indicative, V::Active)},
       {V::Active, pd::Mood::Subjunctive, tenses(subjunctive, V::Active)},
-      {V::None, pd::Mood::Imperative,
-       {{T::Present, V::Active}, {T::Future, V::Active}, {T::Present, V::Passive},
+      {V::None,
+       pd::Mood::Imperative,
+       {{T::Present, V::Active},
+        {T::Future, V::Active},
+        {T::Present, V::Passive},
         {T::Future, V::Passive}}},
       {V::Passive, pd::Mood::Indicative, tenses(indicative, V::Passive)},
       {V::Passive, pd::Mood::Subjunctive, tenses(subjunctive, V::Passive)},
@@ -346,8 +349,8 @@ void AddVerbals(ParadigmTable& table, const pd::Paradigm& paradigm, Language lan
   for (const pd::Cell& cell : paradigm.cells) {
     const Verbal v = cell.features.verbal;
     if (v != Verbal::Participle && v != Verbal::Gerundive) continue;
-    const pd::Features kind{.tense = cell.features.tense, .voice = cell.features.voice,
-                            .verbal = v};
+    const pd::Features kind{
+        .tense = cell.features.tense, .voice = cell.features.voice, .verbal = v};
     if (std::find(declined.begin(), declined.end(), kind) == declined.end()) {
       declined.push_back(kind);
     }
@@ -397,8 +400,7 @@ void LayOut(ParadigmTable& table, const pd::Paradigm& paradigm, Language languag
   if (paradigm.word.kind == pd::WordKind::Verb || Any(paradigm, IsVerbCell)) {
     LayOutVerb(table, paradigm, language, order);
   } else if (paradigm.word.kind == pd::WordKind::Adjective ||
-             paradigm.word.kind == pd::WordKind::Pronoun ||
-             Any(paradigm, [](const pd::Cell& c) {
+             paradigm.word.kind == pd::WordKind::Pronoun || Any(paradigm, [](const pd::Cell& c) {
                return c.features.gender != pd::Gender::None ||
                       c.features.verbal == pd::Verbal::Adverb;
              })) {
@@ -574,7 +576,7 @@ ParadigmTable BuildParadigmTable(const base::Lexicon& lexicon, const WordRef& re
 }
 
 ParadigmTable BuildWordTable(const base::Lexicon& lexicon, const ReferenceWord& word,
-                                 Language language, base::CaseOrder order, std::string_view mark) {
+                             Language language, base::CaseOrder order, std::string_view mark) {
   if (!word.paradigm) return BuildParadigmTable(lexicon, word.ref, language, order, mark);
   return TableOf(lexicon, word.ref, *word.paradigm, language, order, mark);
 }

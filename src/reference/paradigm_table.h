@@ -97,8 +97,7 @@ ParadigmTable BuildParadigmTable(const base::Lexicon& lexicon, const WordRef& re
 // The table of a word of ReferenceWords: the lexicon's as above, a given word's from its
 // paradigm.
 ParadigmTable BuildWordTable(const base::Lexicon& lexicon, const ReferenceWord& word,
-                                 base::Language language, base::CaseOrder order,
-                                 std::string_view mark);
+                             base::Language language, base::CaseOrder order, std::string_view mark);
 
 // Any paradigm laid out by its cells' features, its headword and meaning above it:
 // - nouns: case rows (in `order`, then the vocative and locative where it has them) by

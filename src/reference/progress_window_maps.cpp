@@ -144,7 +144,9 @@ int PersonOf(std::string_view code) {
   return 0;
 }
 
-paradigm::Person PersonAt(int person) { return static_cast<paradigm::Person>((person - 1) % 3 + 1); }
+paradigm::Person PersonAt(int person) {
+  return static_cast<paradigm::Person>((person - 1) % 3 + 1);
+}
 paradigm::Number NumberOfPerson(int person) {
   return person <= 3 ? paradigm::Number::Singular : paradigm::Number::Plural;
 }

@@ -182,7 +182,8 @@ std::string TableAsHtml(const ParadigmTable& table, std::string_view language_co
     out += "<table>\n";
     if (!block.heading.empty()) out += "<caption>" + HtmlEscaped(block.heading) + "</caption>\n";
     out += "<thead><tr><td></td>";
-    const auto& headers = block.column_headers.empty() ? table.column_headers : block.column_headers;
+    const auto& headers =
+        block.column_headers.empty() ? table.column_headers : block.column_headers;
     for (const std::string& header : headers) {
       out += "<th scope=\"col\">" + HtmlEscaped(header) + "</th>";
     }

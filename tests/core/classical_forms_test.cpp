@@ -115,12 +115,12 @@ TEST(ClassicalForms, EveryDrilledFormIsTheGrammarsForm) {
       {"aciem", Fifth(7, 3), "aciem"},
       {"acie:s (acc. pl.)", Fifth(7, 8), "acie:s"},
       {"no acie:rum", Fifth(7, 6), ""},
-      {"acies, English", FifthLine(7, Language::English), "acies (f) = sharp edge; line of battle"},
-      {"acies, Spanish", FifthLine(7, Language::Spanish), "acies (f) = filo"},
-      {"acies, German", FifthLine(7, Language::German), "acies (f) = Schärfe"},
+      {"acies, English", FifthLine(7, Language::English), "acie:s (f) = sharp edge; line of battle"},
+      {"acies, Spanish", FifthLine(7, Language::Spanish), "acie:s (f) = filo"},
+      {"acies, German", FifthLine(7, Language::German), "acie:s (f) = Schärfe"},
       // dies is masculine (A&G 97).
-      {"dies, English", FifthLine(2, Language::English), "dies (m) = day"},
-      {"dies, Latin", FifthLine(2, Language::Latin), "dies (m)"},
+      {"dies, English", FifthLine(2, Language::English), "die:s (m) = day"},
+      {"dies, Latin", FifthLine(2, Language::Latin), "die:s (m)"},
       // scio has no imperative but scītō, scītōte (A&G 182.a); nūtriō has the whole
       // regular fourth-conjugation paradigm (A&G 187) in its place.
       {"no scio", ShippedFourth("sc", 0, 0), "(none)"},

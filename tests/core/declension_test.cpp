@@ -435,7 +435,7 @@ TEST(DeclineNoun, NoNounNoLanguageAndNoClass) {
   EXPECT_EQ(unknown.forms[0], "puella");
   EXPECT_EQ(unknown.title, nullptr);
   EXPECT_FALSE(unknown.gloss_line);
-  EXPECT_EQ(DeclineNoun(&puella, 1, 1, Language::Latin, "").gloss_line, "puella  (f)");
+  EXPECT_EQ(DeclineNoun(&puella, 1, 1, Language::Latin, "").gloss_line, "puella (f)");
 
   for (int c : {-1, 0, 10, 99}) {
     const DeclinedNoun none = DeclineNoun(&puella, c, 1, Language::English, ":");
@@ -499,12 +499,14 @@ TEST(DeclensionTitles, AnUnknownLanguageKeepsTheTitlesAndLinesItHad) {
   s.settings.InterfaceLanguage = "Norwegian";
   s.Build({{1, 8}});
   EXPECT_EQ(s.tables().DeclensionTitles[1], "1. Deklination:");
-  EXPECT_EQ(s.tables().NounTransGend[1], "dea  (f) = Göttin");  // built in German before
+  EXPECT_EQ(s.tables().NounTransGend[1], "dea (f) = Göttin");  // built in German before
   EXPECT_EQ(s.tables().NounTransGend[5], "fructus -us (m) = Obst");
   EXPECT_EQ(s.tables().NounForms[1][7], "deabus");  // the forms are built all the same
   EXPECT_EQ(DeclensionTitleFor(1, false, Language::Unknown), nullptr);
 }
 
+// One space between the headword and the gender, and the headword as the table above
+// shows it, with its long vowels while they are shown: cornu: (A&G 89), re:s (A&G 96).
 TEST(TransGendLines, TheChosenNounsLineInEveryLanguage) {
   struct Row {
     const char* language;
@@ -512,65 +514,65 @@ TEST(TransGendLines, TheChosenNounsLineInEveryLanguage) {
   };
   const Row rows[] = {
       {"English",
-       {{1, "puella  (f) = girl"},
+       {{1, "puella (f) = girl"},
         {2, "hortus (m) = garden"},
         {3, "ager (m) = field"},
-        {4, "do:num  (n) = gift"},
+        {4, "do:num (n) = gift"},
         {8, "sermo (m) = speech"},
         {9, "corpus (n) = body"},
         {5, "fru:ctus -us (m) = fruit"},
-        {6, "cornu -us (n) = horn"},
-        {7, "res (f) = thing"}}},
+        {6, "cornu: -us (n) = horn"},
+        {7, "re:s (f) = thing"}}},
       {"Italian",
-       {{1, "puella  (f) = girl"},
+       {{1, "puella (f) = girl"},
         {2, "hortus (m) = garden"},
         {3, "ager (m) = field"},
-        {4, "do:num  (n) = gift"},
+        {4, "do:num (n) = gift"},
         {8, "sermo (m) = speech"},
         {9, "corpus (n) = body"},
         {5, "fru:ctus -us (m) = fruit"},
-        {6, "cornu -us (n) = horn"},
-        {7, "res (f) = thing"}}},
+        {6, "cornu: -us (n) = horn"},
+        {7, "re:s (f) = thing"}}},
       {"French",
-       {{1, "puella  (f) = fille"},
+       {{1, "puella (f) = fille"},
         {2, "hortus (m) = jardin"},
         {3, "ager (m) = champ"},
-        {4, "do:num  (n) = cadeau"},
+        {4, "do:num (n) = cadeau"},
         {8, "sermo (m) = discours"},
         {9, "corpus (n) = corps"},
         {5, "fru:ctus -us (m) = fruit"},
-        {6, "cornu -us (n) = horn"},
-        {7, "res (f) = thing"}}},
+        {6, "cornu: -us (n) = horn"},
+        {7, "re:s (f) = thing"}}},
       {"Spanish",
-       {{1, "puella  (f) = niña"},
+       {{1, "puella (f) = niña"},
         {2, "hortus (m) = jardín"},
         {3, "ager (m) = campo"},
-        {4, "do:num  (n) = regalo"},
+        {4, "do:num (n) = regalo"},
         {8, "sermo (m) = discurso"},
         {9, "corpus (n) = cuerpo"},
         {5, "fru:ctus -us (m) = fruto"},
-        {6, "cornu -us (n) = cuerno"},
-        {7, "res (f) = cosa"}}},
+        {6, "cornu: -us (n) = cuerno"},
+        {7, "re:s (f) = cosa"}}},
       {"German",
-       {{1, "puella  (f) = Mädchen"},
+       {{1, "puella (f) = Mädchen"},
         {2, "hortus (m) = Garten"},
         {3, "ager (m) = Acker"},
-        {4, "do:num  (n) = Geschenk"},
+        {4, "do:num (n) = Geschenk"},
         {8, "sermo (m) = Rede"},
         {9, "corpus (n) = Körper"},
         {5, "fru:ctus -us (m) = Obst"},
-        {6, "cornu -us (n) = Horn"},
-        {7, "res (f) = Ding, Sache"}}},
+        {6, "cornu: -us (n) = Horn"},
+        {7, "re:s (f) = Ding, Sache"}}},
       {"Latin",
-       {{1, "puella  (f)"},
+       {{1, "puella (f)"},
         {2, "hortus (m)"},
         {3, "ager (m)"},
-        {4, "do:num  (n)"},
+        {4, "do:num (n)"},
         {8, "sermo (m)"},
         {9, "corpus (n)"},
         {5, "fru:ctus -us (m)"},
-        {6, "cornu -us (n)"},
-        {7, "res (f)"}}},
+        {6, "cornu: -us (n)"},
+        {7, "re:s (f)"}}},
   };
   for (const Row& row : rows) {
     NounState s(true, row.language);
@@ -785,6 +787,32 @@ TEST(ShippedNouns, EveryNounDeclinesRight) {
         std::string form = expected[i];
         base::StripOutColons(form, shown);
         EXPECT_EQ(forms[slots[i]], form) << noun.nominative << (shown ? " shown" : " hidden");
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace verbarium::paradigm
+
+namespace verbarium::paradigm {
+namespace {
+
+// Every gloss line of every noun the drill asks: one space between its words, and its
+// headword the nominative the table shows, long marks as the setting says.
+TEST(ShippedNouns, GlossLinesHaveOneSpaceAndTheShownHeadword) {
+  for (const bool shown : {true, false}) {
+    ShippedNouns shipped(shown);
+    const std::string mark = shown ? ":" : "";
+    for (int c = 1; c < kNounClassRows; ++c) {
+      for (int position = 1; position <= NounDrawCount(shipped.lexicon, c); ++position) {
+        if (!IsAskedPosition(c, position)) continue;
+        const DeclinedNoun noun =
+            DeclineNoun(&shipped.lexicon.Nouns[c][position], c, position, Language::English, mark);
+        ASSERT_TRUE(noun.gloss_line) << c << "/" << position;
+        const std::string& line = *noun.gloss_line;
+        EXPECT_EQ(line.find("  "), std::string::npos) << line;
+        EXPECT_EQ(line.substr(0, line.find(' ')), noun.forms[0]) << line;
       }
     }
   }

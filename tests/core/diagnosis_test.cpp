@@ -588,6 +588,41 @@ TEST(Diagnosis, NamesAgerForTheClassThatDropsItsE) {
   }
 }
 
+// A passive perfect shown with the participle's endings (A&G 184: ama:tus, -a, -um sum)
+// is diagnosed against the gender's form the answer has.
+TEST(Diagnosis, APassivePerfectIsDiagnosedAgainstEachGendersForm) {
+  const Built built = Build(Word::kAmo, VerbCell(15, 1), true);
+  ASSERT_EQ(built.expected, "ama:tus -a -um sum");
+  const auto marks = Diagnose(VerbCell(15, 1), built.expected, "amata sum", built.paradigm, true);
+  ASSERT_EQ(marks.size(), 1u);
+  EXPECT_EQ(DiagnosisSentence(marks[0], Language::English),
+            "Right but for the vowel length: ama:ta sum");
+  const auto person = Diagnose(VerbCell(15, 1), built.expected, "ama:ta es", built.paradigm, true);
+  ASSERT_FALSE(person.empty());
+  EXPECT_EQ(DiagnosisSentence(person[0], Language::English), "That is the second person singular.");
+}
+
+// A word given in the word model is diagnosed by its cells' features.
+TEST(Diagnosis, AWordOfTheModelIsDiagnosedByItsCells) {
+  paradigm::Paradigm dominus;
+  const auto cell = [](paradigm::Case c, paradigm::Number n, const char* form) {
+    return paradigm::Cell{{.grammatical_case = c, .number = n}, {form}};
+  };
+  using paradigm::Case;
+  using paradigm::Number;
+  dominus.cells = {cell(Case::Nominative, Number::Singular, "dominus"),
+                   cell(Case::Genitive, Number::Singular, "domini:"),
+                   cell(Case::Vocative, Number::Singular, "domine"),  // not a drill's cell
+                   cell(Case::Genitive, Number::Plural, "domino:rum")};
+  const paradigm::Features asked{.grammatical_case = Case::Genitive, .number = Number::Singular};
+  const Paradigm p = DiagnosisParadigm(dominus, asked);
+  EXPECT_EQ(p.drilled.size(), 3u);
+  ASSERT_EQ(DrillCellOf(asked), NounCell(1));
+  const auto said = Diagnose(NounCell(1), "domini:", "domino:rum", p, true);
+  ASSERT_FALSE(said.empty());
+  EXPECT_EQ(DiagnosisSentence(said[0], Language::German), "Das ist der Genitiv Plural.");
+}
+
 TEST(Diagnosis, SpeaksEveryInterfaceLanguage) {
   const Built genitive = Build(Word::kPuella, NounCell(6), true);
   const auto cell = Diagnose(NounCell(6), genitive.expected, "puelli:s", genitive.paradigm, true);

@@ -3,12 +3,12 @@
 // German: Rubenbauer-Hofmann-Heine, Lateinische Grammatik; French: Lavency, Usus; Spanish:
 // Valentí Fiol, Gramática de la lengua latina; Italian: Traina-Bertotti, Sintassi
 // normativa; Latin: the school grammars' own Latin names).
+#include "paradigm/grammar_terms.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "paradigm/grammar_terms.h"
 
 namespace verbarium::paradigm {
 namespace {
@@ -83,8 +83,7 @@ TEST(GrammarTermsTest, CombinationsReadAsGrammarBooksWriteThem) {
        "el presente de subjuntivo pasivo",
        "participio presente activo, dativo singular, masculino"},
       {Language::Italian, "genitivo plurale", "terza persona plurale", "3ª plur.",
-       "il congiuntivo presente passivo",
-       "participio presente attivo, dativo singolare, maschile"},
+       "il congiuntivo presente passivo", "participio presente attivo, dativo singolare, maschile"},
       {Language::Latin, "genetivus pluralis", "tertia persona pluralis", "3. pl.",
        "praesens subjunctivum passivum",
        "participium praesens activum, dativus singularis, masculinum"},
@@ -95,10 +94,10 @@ TEST(GrammarTermsTest, CombinationsReadAsGrammarBooksWriteThem) {
     EXPECT_EQ(PersonNumber(Person::Third, Number::Plural, row.language), row.person_number);
     EXPECT_EQ(PersonNumber(Person::Third, Number::Plural, row.language, TermForm::Short),
               row.short_person);
-    EXPECT_EQ(WithArticle(TenseMoodVoice(Tense::Present, Mood::Subjunctive, Voice::Passive,
-                                         row.language),
-                          Tense::Present, Mood::Subjunctive, row.language),
-              row.subjunctive);
+    EXPECT_EQ(
+        WithArticle(TenseMoodVoice(Tense::Present, Mood::Subjunctive, Voice::Passive, row.language),
+                    Tense::Present, Mood::Subjunctive, row.language),
+        row.subjunctive);
     Features participle;
     participle.verbal = Verbal::Participle;
     participle.tense = Tense::Present;
@@ -117,10 +116,10 @@ TEST(GrammarTermsTest, ArticlesElideBeforeAVowelInFrenchAndItalian) {
                                        Language::Italian),
                         Tense::Imperfect, Mood::Indicative, Language::Italian),
             "l'imperfetto");
-  EXPECT_EQ(WithArticle(TenseMoodVoice(Tense::Present, Mood::Imperative, Voice::Active,
-                                       Language::French),
-                        Tense::Present, Mood::Imperative, Language::French),
-            "l'impératif");
+  EXPECT_EQ(
+      WithArticle(TenseMoodVoice(Tense::Present, Mood::Imperative, Voice::Active, Language::French),
+                  Tense::Present, Mood::Imperative, Language::French),
+      "l'impératif");
   // German tenses are neuter, its moods masculine.
   EXPECT_EQ(WithArticle("Präsens", Tense::Present, Mood::Indicative, Language::German),
             "das Präsens");
@@ -129,20 +128,27 @@ TEST(GrammarTermsTest, ArticlesElideBeforeAVowelInFrenchAndItalian) {
 TEST(GrammarTermsTest, CellNamesOfEveryKindOfCell) {
   Features noun{.grammatical_case = Case::Locative, .number = Number::Singular};
   EXPECT_EQ(CellName(noun, Language::English), "locative singular");
-  Features finite{.number = Number::Plural, .person = Person::First, .tense = Tense::Perfect,
-                  .mood = Mood::Indicative, .voice = Voice::Passive};
+  Features finite{.number = Number::Plural,
+                  .person = Person::First,
+                  .tense = Tense::Perfect,
+                  .mood = Mood::Indicative,
+                  .voice = Voice::Passive};
   EXPECT_EQ(CellName(finite, Language::English), "first person plural, perfect passive");
-  Features future_imperative{.number = Number::Singular, .person = Person::Second,
-                             .tense = Tense::Future, .mood = Mood::Imperative,
+  Features future_imperative{.number = Number::Singular,
+                             .person = Person::Second,
+                             .tense = Tense::Future,
+                             .mood = Mood::Imperative,
                              .voice = Voice::Active};
   EXPECT_EQ(CellName(future_imperative, Language::English),
             "second person singular, future imperative");
-  Features comparative{.grammatical_case = Case::Genitive, .number = Number::Plural,
-                       .gender = Gender::Feminine, .degree = Degree::Comparative};
+  Features comparative{.grammatical_case = Case::Genitive,
+                       .number = Number::Plural,
+                       .gender = Gender::Feminine,
+                       .degree = Degree::Comparative};
   EXPECT_EQ(CellName(comparative, Language::English), "comparative, genitive plural, feminine");
   EXPECT_EQ(CellName(comparative, Language::German), "Komparativ, Genitiv Plural, feminin");
-  Features infinitive{.tense = Tense::Perfect, .voice = Voice::Passive,
-                      .verbal = Verbal::Infinitive};
+  Features infinitive{
+      .tense = Tense::Perfect, .voice = Voice::Passive, .verbal = Verbal::Infinitive};
   EXPECT_EQ(CellName(infinitive, Language::English), "perfect passive infinitive");
   EXPECT_EQ(CellName(infinitive, Language::French), "infinitif parfait passif");
   Features supine{.grammatical_case = Case::Accusative, .verbal = Verbal::Supine};

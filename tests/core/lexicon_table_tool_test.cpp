@@ -216,8 +216,8 @@ TEST(LexiconTableTool, FindListsEveryWordAndCellOfASharedForm) {
 // A passive perfect cell shown "ama:tus -a -um sum" is found by each gender's form, with
 // or without the marks, and by the text as shown (Allen and Greenough 184).
 TEST(LexiconTableTool, FindsThePassivePerfectByEachGendersForm) {
-  for (const char* form : {"\"amatus sum\"", "\"ama:ta sum\"", "\"amatum sum\"",
-                           "\"ama:tus -a -um sum\""}) {
+  for (const char* form :
+       {"\"amatus sum\"", "\"ama:ta sum\"", "\"amatum sum\"", "\"ama:tus -a -um sum\""}) {
     SCOPED_TRACE(form);
     const ToolRun run = RunTool(std::string("find ") + form + " " + Quoted(kData));
     EXPECT_EQ(run.status, 0);

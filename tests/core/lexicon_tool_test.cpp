@@ -200,14 +200,14 @@ TEST(LexiconTool, NounsPrintsWhatTheDeclensionDrillAsks) {
   // spes and fides lack printed empty, as a verb's empty cells are.
   EXPECT_EQ(cell["7 1 1"], "rei:");
   EXPECT_EQ(cell["7 2 1"], "die:i:");
-  EXPECT_EQ(cell["7 2 gloss"], "dies (m) = day");
+  EXPECT_EQ(cell["7 2 gloss"], "die:s (m) = day");
   EXPECT_EQ(cell["7 3 5"], "spe:s");
   for (const char* empty : {"7 3 6", "7 3 7", "7 3 9", "7 4 5", "7 4 8", "7 7 6"}) {
     ASSERT_EQ(cell.count(empty), 1u) << empty;
     EXPECT_EQ(cell[empty], "") << empty;
   }
   EXPECT_EQ(cell["7 7 1"], "acie:i:");
-  EXPECT_EQ(cell["7 7 gloss"], "acies (f) = sharp edge; line of battle");
+  EXPECT_EQ(cell["7 7 gloss"], "acie:s (f) = sharp edge; line of battle");
 
   const ToolRun plain = RunTool("nouns " + data);
   EXPECT_NE(plain.out.find("8\t1\t1\tsermonis\n"), std::string::npos);

@@ -9,7 +9,10 @@
 #include <memory>
 
 #include "base/lexicon.h"
+#include "paradigm/conjugation.h"
+#include "paradigm/declension.h"
 #include "paradigm/pronouns.h"
+#include "progress/item.h"
 
 namespace verbarium::paradigm {
 namespace {
@@ -62,10 +65,44 @@ TEST(LexiconWordsTest, PositionsAsFeaturesAndBack) {
   EXPECT_EQ(ille_feminine.number, Number::Plural);
 }
 
+// The drills' cells keep the progress store's names, so that a store reads on; every
+// other cell has a name of its own.
+TEST(LexiconWordsTest, CellKeysAreTheProgressStoresNames) {
+  for (int slot = 0; slot < kCaseSlots; ++slot) {
+    EXPECT_EQ(CellKey(CaseSlotFeatures(slot)), progress::CaseCell(slot)) << slot;
+  }
+  for (int tense = 1; tense <= kTenseCount; ++tense) {
+    for (int person = 1; person <= kPersonCount; ++person) {
+      EXPECT_EQ(CellKey(VerbSlotFeatures(tense, person)), progress::VerbCell(tense, person))
+          << tense << "/" << person;
+    }
+  }
+  EXPECT_EQ(CellKey({.grammatical_case = Case::Genitive,
+                     .number = Number::Plural,
+                     .gender = Gender::Feminine,
+                     .degree = Degree::Comparative}),
+            "comp.gen.pl.f");
+  EXPECT_EQ(CellKey({.grammatical_case = Case::Dative,
+                     .number = Number::Singular,
+                     .gender = Gender::Masculine,
+                     .tense = Tense::Present,
+                     .voice = Voice::Active,
+                     .verbal = Verbal::Participle}),
+            "part.pres.act.dat.sg.m");
+  EXPECT_EQ(CellKey({.number = Number::Singular,
+                     .person = Person::Second,
+                     .tense = Tense::Future,
+                     .mood = Mood::Imperative,
+                     .voice = Voice::Active}),
+            "fut.imp.act.2sg");
+  EXPECT_EQ(CellKey({.grammatical_case = Case::Ablative, .verbal = Verbal::Supine}), "sup.abl");
+  EXPECT_EQ(CellKey({.grammatical_case = Case::Locative, .number = Number::Singular}), "loc.sg");
+}
+
 TEST(LexiconWordsTest, CellFormsOfThePassivePerfect) {
-  EXPECT_EQ(CellForms("ama:tus -a -um sum"),
-            (std::vector<std::string>{"ama:tus -a -um sum", "ama:tus sum", "ama:ta sum",
-                                      "ama:tum sum"}));
+  EXPECT_EQ(
+      CellForms("ama:tus -a -um sum"),
+      (std::vector<std::string>{"ama:tus -a -um sum", "ama:tus sum", "ama:ta sum", "ama:tum sum"}));
   EXPECT_EQ(CellForms("ductus sum"), std::vector<std::string>{"ductus sum"});
   EXPECT_EQ(CellForms("-a -um sum"), std::vector<std::string>{"-a -um sum"});
   EXPECT_TRUE(CellForms("").empty());

@@ -3,7 +3,6 @@
 // came in): every form the drills ask, every gloss line, every table and find line, in
 // both vowel-length settings.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <array>
@@ -29,8 +28,8 @@ std::string Slurp(const std::filesystem::path& path) {
 
 std::string Listing(const std::string& name) {
   const std::string command = "'" + (kListings / "listings.sh").string() + "' '" +
-                              VERBARIUM_LEXICON_TOOL + "' '" + testing::ShippedLexiconFolder().string() +
-                              "' " + name;
+                              VERBARIUM_LEXICON_TOOL + "' '" +
+                              testing::ShippedLexiconFolder().string() + "' " + name;
   std::string out;
   std::FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return out;
@@ -66,18 +65,19 @@ TEST_P(ListingsTest, PrintsWhatIsKept) {
   EXPECT_TRUE(want == got) << name << ", " << FirstDifference(want, got);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ShippedLexicon, ListingsTest,
-    ::testing::Values("verbs", "verbs-vowel-length", "nouns", "nouns-vowel-length", "pronouns",
-                      "pronouns-vowel-length", "table-text", "table-text-vowel-length",
-                      "table-html", "table-html-vowel-length", "table-tsv",
-                      "table-tsv-vowel-length", "find", "find-vowel-length"),
-    [](const auto& info) {
-      std::string name = info.param;
-      for (char& c : name)
-        if (c == '-') c = '_';
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(ShippedLexicon, ListingsTest,
+                         ::testing::Values("verbs", "verbs-vowel-length", "nouns",
+                                           "nouns-vowel-length", "pronouns",
+                                           "pronouns-vowel-length", "table-text",
+                                           "table-text-vowel-length", "table-html",
+                                           "table-html-vowel-length", "table-tsv",
+                                           "table-tsv-vowel-length", "find", "find-vowel-length"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           for (char& c : name)
+                             if (c == '-') c = '_';
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace verbarium

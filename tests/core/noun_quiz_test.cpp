@@ -164,7 +164,7 @@ TEST(NounQuizIdentification, ShowsTheGlossLineOfTheDrawnNoun) {
   quiz.Ask(5, 3);
   EXPECT_EQ(quiz.drill.gloss_line(), "fru:ctus -us (m) = fruit");
   quiz.Ask(1, 0);
-  EXPECT_EQ(quiz.drill.gloss_line(), "puella  (f) = girl");
+  EXPECT_EQ(quiz.drill.gloss_line(), "puella (f) = girl");
 }
 
 TEST(NounQuizIdentification, TheSixthFifthDeclensionNounIsFacies) {
@@ -173,10 +173,10 @@ TEST(NounQuizIdentification, TheSixthFifthDeclensionNounIsFacies) {
     quiz.Ask(7, 3, {{7, 6}});
     EXPECT_EQ(quiz.drill.form(), "faciem");
     EXPECT_EQ(quiz.drill.tables().NounForms[7][1], "facie:i:");
-    const std::map<std::string, std::string> lines = {{"English", "facies (f) = face"},
-                                                      {"Spanish", "facies (f) = cara"},
-                                                      {"German", "facies (f) = Gesicht"},
-                                                      {"Latin", "facies (f)"}};
+    const std::map<std::string, std::string> lines = {{"English", "facie:s (f) = face"},
+                                                      {"Spanish", "facie:s (f) = cara"},
+                                                      {"German", "facie:s (f) = Gesicht"},
+                                                      {"Latin", "facie:s (f)"}};
     EXPECT_EQ(quiz.drill.gloss_line(), lines.at(language));
   }
   EXPECT_EQ(Quiz(ShippedLexicon(true), "English").lexicon.Nouns[7][6].MainStem, "faci");

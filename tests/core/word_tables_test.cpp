@@ -28,8 +28,8 @@ using pd::Tense;
 using pd::Verbal;
 using pd::Voice;
 
-pd::Paradigm Word(pd::WordKind kind, std::string headword, std::string lemma,
-                  std::string meaning, std::vector<pd::Cell> cells) {
+pd::Paradigm Word(pd::WordKind kind, std::string headword, std::string lemma, std::string meaning,
+                  std::vector<pd::Cell> cells) {
   pd::Paradigm p;
   p.word.kind = kind;
   p.word.headword = std::move(headword);
@@ -62,16 +62,18 @@ Features Adjective(Degree d, Case c, Number n, Gender g) {
 // bonus, melior, optimus and bene, melius, optime: (A&G 110, 129, 218).
 pd::Paradigm Bonus() {
   using D = Degree;
-  return Word(pd::WordKind::Adjective, "bonus", "bonus, -a, -um", "good",
-              {{Adjective(D::Positive, Case::Nominative, Number::Singular, Gender::Masculine), {"bonus"}},
-               {Adjective(D::Positive, Case::Nominative, Number::Singular, Gender::Feminine), {"bona"}},
-               {Adjective(D::Positive, Case::Nominative, Number::Singular, Gender::Neuter), {"bonum"}},
-               {Adjective(D::Positive, Case::Nominative, Number::Plural, Gender::Neuter), {"bona"}},
-               {Adjective(D::Comparative, Case::Nominative, Number::Singular, Gender::Masculine), {"melior"}},
-               {Adjective(D::Comparative, Case::Nominative, Number::Singular, Gender::Neuter), {"melius"}},
-               {{.degree = D::Positive, .verbal = Verbal::Adverb}, {"bene"}},
-               {{.degree = D::Comparative, .verbal = Verbal::Adverb}, {"melius"}},
-               {{.degree = D::Superlative, .verbal = Verbal::Adverb}, {"optime:"}}});
+  return Word(
+      pd::WordKind::Adjective, "bonus", "bonus, -a, -um", "good",
+      {{Adjective(D::Positive, Case::Nominative, Number::Singular, Gender::Masculine), {"bonus"}},
+       {Adjective(D::Positive, Case::Nominative, Number::Singular, Gender::Feminine), {"bona"}},
+       {Adjective(D::Positive, Case::Nominative, Number::Singular, Gender::Neuter), {"bonum"}},
+       {Adjective(D::Positive, Case::Nominative, Number::Plural, Gender::Neuter), {"bona"}},
+       {Adjective(D::Comparative, Case::Nominative, Number::Singular, Gender::Masculine),
+        {"melior"}},
+       {Adjective(D::Comparative, Case::Nominative, Number::Singular, Gender::Neuter), {"melius"}},
+       {{.degree = D::Positive, .verbal = Verbal::Adverb}, {"bene"}},
+       {{.degree = D::Comparative, .verbal = Verbal::Adverb}, {"melius"}},
+       {{.degree = D::Superlative, .verbal = Verbal::Adverb}, {"optime:"}}});
 }
 
 Features Finite(Tense t, Mood m, Voice v, Person p, Number n) {
@@ -80,20 +82,33 @@ Features Finite(Tense t, Mood m, Voice v, Person p, Number n) {
 // amo: with its future imperative, infinitives, participles, gerund and supine (A&G 184).
 pd::Paradigm Amo() {
   const auto participle = [](Tense t, Voice v, Case c, Gender g) {
-    return Features{.grammatical_case = c, .number = Number::Singular, .gender = g, .tense = t,
-                    .voice = v, .verbal = Verbal::Participle};
+    return Features{.grammatical_case = c,
+                    .number = Number::Singular,
+                    .gender = g,
+                    .tense = t,
+                    .voice = v,
+                    .verbal = Verbal::Participle};
   };
   pd::Paradigm p = Word(
       pd::WordKind::Verb, "amo:", "amo:, ama:re, ama:vi:, ama:tum", "love",
-      {{Finite(Tense::Present, Mood::Indicative, Voice::Active, Person::First, Number::Singular), {"amo:"}},
-       {Finite(Tense::Present, Mood::Indicative, Voice::Active, Person::Third, Number::Plural), {"amant"}},
-       {Finite(Tense::Present, Mood::Imperative, Voice::Active, Person::Second, Number::Singular), {"ama:"}},
-       {Finite(Tense::Future, Mood::Imperative, Voice::Active, Person::Second, Number::Singular), {"ama:to:"}},
-       {Finite(Tense::Future, Mood::Imperative, Voice::Active, Person::Third, Number::Singular), {"ama:to:"}},
-       {Finite(Tense::Future, Mood::Imperative, Voice::Active, Person::Third, Number::Plural), {"amanto:"}},
-       {{.tense = Tense::Present, .voice = Voice::Active, .verbal = Verbal::Infinitive}, {"ama:re"}},
-       {{.tense = Tense::Perfect, .voice = Voice::Active, .verbal = Verbal::Infinitive}, {"ama:visse"}},
-       {{.tense = Tense::Present, .voice = Voice::Passive, .verbal = Verbal::Infinitive}, {"ama:ri:", "ama:rier"}},
+      {{Finite(Tense::Present, Mood::Indicative, Voice::Active, Person::First, Number::Singular),
+        {"amo:"}},
+       {Finite(Tense::Present, Mood::Indicative, Voice::Active, Person::Third, Number::Plural),
+        {"amant"}},
+       {Finite(Tense::Present, Mood::Imperative, Voice::Active, Person::Second, Number::Singular),
+        {"ama:"}},
+       {Finite(Tense::Future, Mood::Imperative, Voice::Active, Person::Second, Number::Singular),
+        {"ama:to:"}},
+       {Finite(Tense::Future, Mood::Imperative, Voice::Active, Person::Third, Number::Singular),
+        {"ama:to:"}},
+       {Finite(Tense::Future, Mood::Imperative, Voice::Active, Person::Third, Number::Plural),
+        {"amanto:"}},
+       {{.tense = Tense::Present, .voice = Voice::Active, .verbal = Verbal::Infinitive},
+        {"ama:re"}},
+       {{.tense = Tense::Perfect, .voice = Voice::Active, .verbal = Verbal::Infinitive},
+        {"ama:visse"}},
+       {{.tense = Tense::Present, .voice = Voice::Passive, .verbal = Verbal::Infinitive},
+        {"ama:ri:", "ama:rier"}},
        {participle(Tense::Present, Voice::Active, Case::Nominative, Gender::Masculine), {"ama:ns"}},
        {participle(Tense::Present, Voice::Active, Case::Genitive, Gender::Masculine), {"amantis"}},
        {participle(Tense::Perfect, Voice::Passive, Case::Nominative, Gender::Feminine), {"ama:ta"}},
@@ -115,7 +130,8 @@ std::vector<std::string> RowHeaders(const ParadigmBlock& block) {
 }
 
 TEST(WordTablesTest, NounsShowTheCasesAndNumbersTheyHave) {
-  const ParadigmTable dominus = BuildParadigmTable(Dominus(), Language::English, CaseOrder::kNGDAAb);
+  const ParadigmTable dominus =
+      BuildParadigmTable(Dominus(), Language::English, CaseOrder::kNGDAAb);
   EXPECT_EQ(dominus.headword, "dominus");
   EXPECT_EQ(dominus.gloss_lines, std::vector<std::string>{"dominus, domini: m. = master"});
   EXPECT_EQ(dominus.column_headers, (std::vector<std::string>{"Singular", "Plural"}));
@@ -134,15 +150,15 @@ TEST(WordTablesTest, NounsShowTheCasesAndNumbersTheyHave) {
 
 TEST(WordTablesTest, AdjectivesShowGendersSideBySideDegreesInTurnThenTheAdverb) {
   const ParadigmTable bonus = BuildParadigmTable(Bonus(), Language::English, CaseOrder::kNGDAAb);
-  EXPECT_EQ(bonus.column_headers,
-            (std::vector<std::string>{"Masculine", "Feminine", "Neuter"}));
+  EXPECT_EQ(bonus.column_headers, (std::vector<std::string>{"Masculine", "Feminine", "Neuter"}));
   EXPECT_EQ(Headings(bonus), (std::vector<std::string>{"Positive: singular", "Positive: plural",
                                                        "Comparative: singular", "Adverb"}));
   EXPECT_EQ(bonus.blocks[0].rows[0].cells, (std::vector<std::string>{"bonus", "bona", "bonum"}));
   EXPECT_EQ(bonus.blocks[2].rows[0].cells, (std::vector<std::string>{"melior", "", "melius"}));
   EXPECT_EQ(RowHeaders(bonus.blocks[3]),
             (std::vector<std::string>{"Positive", "Comparative", "Superlative"}));
-  EXPECT_EQ(CellName(bonus, 2, 0, 2, Language::English), "comparative, nominative singular, neuter");
+  EXPECT_EQ(CellName(bonus, 2, 0, 2, Language::English),
+            "comparative, nominative singular, neuter");
   EXPECT_EQ(CellName(bonus, 3, 2, 0, Language::English), "superlative adverb");
 }
 
@@ -152,8 +168,7 @@ TEST(WordTablesTest, VerbsShowTheFiniteGroupsThenTheVerbals) {
   EXPECT_EQ(Headings(amo),
             (std::vector<std::string>{"Active: indicative", "Imperative", "Infinitive",
                                       "Present active participle, singular",
-                                      "Perfect passive participle, singular", "Gerund",
-                                      "Supine"}));
+                                      "Perfect passive participle, singular", "Gerund", "Supine"}));
   // The drills' tenses keep their drills' names; the future imperative is named by the
   // grammar terms.
   EXPECT_EQ(RowHeaders(amo.blocks[0]), std::vector<std::string>{"Present Indicative"});
@@ -171,8 +186,9 @@ TEST(WordTablesTest, VerbsShowTheFiniteGroupsThenTheVerbals) {
   EXPECT_EQ(CellName(amo, 6, 1, 0, Language::German), "Supinum, Ablativ");
 
   const std::string text = TableAsText(amo);
-  EXPECT_NE(text.find("\nSupine\n              Supine\n  Accusative  ama:tum\n  Ablative    ama:tu:\n"),
-            std::string::npos)
+  EXPECT_NE(
+      text.find("\nSupine\n              Supine\n  Accusative  ama:tum\n  Ablative    ama:tu:\n"),
+      std::string::npos)
       << text;
 }
 

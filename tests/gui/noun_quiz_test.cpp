@@ -132,7 +132,7 @@ void NounQuizTest::ShowsTheDesignedWindow() {
   QCOMPARE(quiz.panel().objectName(), QString("NTBigFrame"));
   QCOMPARE(quiz.panel().size(), QSize(364, 396));
   QCOMPARE(quiz.NounQuizForm().text(), QString("puellae"));
-  QCOMPARE(quiz.NounQuizInfo().text(), QString("puella  (f) = Mädchen"));
+  QCOMPARE(quiz.NounQuizInfo().text(), QString("puella (f) = Mädchen"));
   QCOMPARE(quiz.NounRightAnswer().text(), QString());
   QStringList entries;
   for (int i = 0; i < quiz.DeclList().count(); ++i) entries << quiz.DeclList().itemText(i);
@@ -180,7 +180,7 @@ void NounQuizTest::MaximizedThePanelSitsByItsDivisor() {
 void NounQuizTest::ARightAnswerScoresAndAsksTheNextQuestion() {
   World world;
   NounQuiz& quiz = world.Open(1, 1);
-  QCOMPARE(quiz.NounQuizInfo().text(), QString("puella  (f) = girl"));
+  QCOMPARE(quiz.NounQuizInfo().text(), QString("puella (f) = girl"));
   Tick(quiz, {1, 2, 5});
   world.Script(8, 5);
   QTest::mouseClick(Button(quiz, "NQOK"), Qt::LeftButton);
