@@ -19,6 +19,7 @@ namespace paradigm = verbarium::paradigm;
 
 // Entries of every shape the readers know, with macrons as a textbook prints them; a
 // file of 5,000 is these over and over, a third of them without marks.
+// clang-format off
 constexpr std::array<const char*, 40> kEntries = {
     "puella, -ae f. girl",      "ager, agrī m. field",        "puer, -ī m. boy",
     "fīlius, -ī m. son",         "bellum, -ī n. war",          "rēx, rēgis m. king",
@@ -35,6 +36,7 @@ constexpr std::array<const char*, 40> kEntries = {
     "multus, -a, -um much",      "superus, -a, -um",           "prior, prius former",
     "rex, regis m. king",
 };
+// clang-format on
 constexpr int kFileEntries = 5000;
 
 std::vector<std::string> CourseFile() {

@@ -41,29 +41,29 @@ constexpr std::array<std::string_view, 9> kPronominal = {
 // Adjectives of one ending declined on a consonant stem: ablative -e, genitive plural
 // -um (A&G 121 a).
 constexpr std::array<std::string_view, 11> kConsonantStems = {
-    "vetus", "pauper", "dives", "princeps", "particeps", "compos", "sospes", "superstes",
-    "caelebs", "pubes", "impubes"};
+    "vetus",  "pauper",    "dives",   "princeps", "particeps", "compos",
+    "sospes", "superstes", "caelebs", "pubes",    "impubes"};
 // Adjectives of one ending that no shape gives away (A&G 121 a 3).
-constexpr std::array<std::string_view, 6> kOneEnding = {"par",  "dispar", "impar",
-                                                        "compar", "memor", "immemor"};
+constexpr std::array<std::string_view, 6> kOneEnding = {"par",    "dispar", "impar",
+                                                        "compar", "memor",  "immemor"};
 // One-ending i-stems with the genitive plural -um (A&G 121 b).
 constexpr std::array<std::string_view, 4> kGenitivePluralUm = {"inops", "supplex", "memor",
                                                                "immemor"};
 // No comparative, but a superlative (A&G 131 a).
 constexpr std::array<std::string_view, 13> kNoComparative = {
     "bellus", "inclutus", "inclitus", "novus", "caesius", "invictus", "pius",
-    "falsus", "invitus", "sacer", "fidus", "meritus", "vafer"};
+    "falsus", "invitus",  "sacer",    "fidus", "meritus", "vafer"};
 // A comparative, but no superlative (A&G 131 b).
 constexpr std::array<std::string_view, 23> kNoSuperlative = {
-    "actuosus", "agrestis", "alacer", "arcanus", "caecus", "diuturnus", "exilis", "ingens",
-    "ieiunus", "longinquus", "obliquus", "opimus", "proclivis", "propinquus", "satur",
-    "segnis", "serus", "supinus", "surdus", "taciturnus", "tempestivus", "teres", "vicinus"};
+    "actuosus",  "agrestis",   "alacer",      "arcanus",    "caecus",   "diuturnus",
+    "exilis",    "ingens",     "ieiunus",     "longinquus", "obliquus", "opimus",
+    "proclivis", "propinquus", "satur",       "segnis",     "serus",    "supinus",
+    "surdus",    "taciturnus", "tempestivus", "teres",      "vicinus"};
 // Adjectives whose sense admits no degrees, that a first-year book meets.
-constexpr std::array<std::string_view, 4> kUncompared = {"omnis", "cunctus", "ceterus",
-                                                         "reliquus"};
+constexpr std::array<std::string_view, 4> kUncompared = {"omnis", "cunctus", "ceterus", "reliquus"};
 // The six in -lis with the superlative -llimus (A&G 126).
-constexpr std::array<std::string_view, 6> kLlimus = {
-    "facilis", "difficilis", "similis", "dissimilis", "gracilis", "humilis"};
+constexpr std::array<std::string_view, 6> kLlimus = {"facilis",    "difficilis", "similis",
+                                                     "dissimilis", "gracilis",   "humilis"};
 
 int Syllables(std::string_view form) {
   const std::string b = Bare(form);
@@ -95,7 +95,7 @@ EntryResult ReadAdjectiveEntry(std::string_view entry_in) {
   for (const auto& part : SplitParts(text)) {
     const std::vector<std::string> words = nominal::Words(part);
     if (words.empty()) return Refuse(RefusalKind::kUnknownShape, entry, "");
-    given.push_back(words[0]);
+    given.push_back(nominal::WithHyphen(words[0]));
     if (words.size() > 1) {
       if (IsGenderWord(words[1])) return Refuse(RefusalKind::kUnknownShape, entry, "");
       break;
@@ -112,7 +112,7 @@ EntryResult ReadAdjectiveEntry(std::string_view entry_in) {
   word.principal_parts = whole;
   std::string lemma;
   for (const auto& g : given) lemma += (lemma.empty() ? "" : ", ") + g;
-  word.lemma = lemma;
+  word.lemma = marked_no_comparison ? lemma + " (no comparison)" : lemma;
   auto add = [&](const char* variety) { word.varieties.emplace_back(variety); };
   const std::string head = Bare(m);
   std::string stem;
@@ -203,10 +203,10 @@ EntryResult ReadAdjectiveEntry(std::string_view entry_in) {
       std::string_view("eiu").find(bare_stem.back()) != std::string_view::npos &&
       !HasSuffix(bare_stem, "qu");
   // Consonant stems compare only in pauper and di:ves (vetus has its own comparison).
-  const bool consonant_uncompared = word.Has("consonant stem") && head != "pauper" &&
-                                    head != "dives" && head != "vetus";
-  if (marked_no_comparison || word.Has("pronominal") || vowel_before_us ||
-      consonant_uncompared || OneOf(head, kUncompared))
+  const bool consonant_uncompared =
+      word.Has("consonant stem") && head != "pauper" && head != "dives" && head != "vetus";
+  if (marked_no_comparison || word.Has("pronominal") || vowel_before_us || consonant_uncompared ||
+      OneOf(head, kUncompared))
     add("no comparison");
   if (!word.Has("no comparison") && !word.Has("comparative")) {
     if (OneOf(head, kNoComparative)) add("no comparative");
@@ -255,8 +255,7 @@ DegreeForms FirstSecond(const std::string& s, const FirstSecondOptions& o) {
   Set(pl, 5, s + "i:", s + "ae", s + "a");
   if (o.pronominal) {
     const std::string b = Bare(m);
-    const std::string genitive =
-        b == "alius" ? s + ":us" : s + "i:us";
+    const std::string genitive = b == "alius" ? s + ":us" : s + "i:us";
     Set(sg, 1, genitive, genitive, genitive);
     Set(sg, 2, s + "i:", s + "i:", s + "i:");
     sg[5] = {};  // the grammar gives these no vocative
@@ -266,12 +265,12 @@ DegreeForms FirstSecond(const std::string& s, const FirstSecondOptions& o) {
 }
 
 struct ThirdOptions {
-  std::string m, f, n;             // the nominatives singular
-  bool i_stem = true;              // else a consonant stem (vetus)
-  bool ablative_e = false;         // one ending: -i: or -e (A&G 119)
-  bool genitive_plural_um = false; // celer
-  bool neuter_plural = true;       // vetera; pauper and the like have none
-  std::string neuter_plural_stem;  // di:ves: di:tia
+  std::string m, f, n;              // the nominatives singular
+  bool i_stem = true;               // else a consonant stem (vetus)
+  bool ablative_e = false;          // one ending: -i: or -e (A&G 119)
+  bool genitive_plural_um = false;  // celer
+  bool neuter_plural = true;        // vetera; pauper and the like have none
+  std::string neuter_plural_stem;   // di:ves: di:tia
 };
 
 // a:cer, omnis, fe:li:x, vetus (A&G 114-121).
@@ -292,8 +291,8 @@ DegreeForms Third(const std::string& s, const ThirdOptions& o) {
   }
   Set(sg, 5, o.m, o.f, o.n);
   const std::string gen = s + (o.i_stem && !o.genitive_plural_um ? "ium" : "um");
-  const std::string neuter = !o.neuter_plural_stem.empty() ? o.neuter_plural_stem + "ia"
-                            : s + (o.i_stem ? "ia" : "a");
+  const std::string neuter =
+      !o.neuter_plural_stem.empty() ? o.neuter_plural_stem + "ia" : s + (o.i_stem ? "ia" : "a");
   Set(pl, 0, s + "e:s", s + "e:s", neuter);
   Set(pl, 1, gen, gen, gen);
   Set(pl, 2, s + "ibus", s + "ibus", s + "ibus");
@@ -357,29 +356,27 @@ struct IrregularComparison {
   const char* adverb_comparative;
   std::array<const char*, 2> adverb_superlative;
 };
+// clang-format off
 constexpr std::array<IrregularComparison, 17> kIrregular = {{
     {"bonus", "melior", "melius", "melio:r", {"optim", ""}, "bene", "melius", {"optime:", ""}},
     {"malus", "peior", "peius", "peio:r", {"pessim", ""}, "male", "peius", {"pessime:", ""}},
-    {"magnus", "maior", "maius", "maio:r", {"maxim", ""}, "magnopere", "magis",
-     {"maxime:", ""}},
+    {"magnus", "maior", "maius", "maio:r", {"maxim", ""}, "magnopere", "magis", {"maxime:", ""}},
     {"parvus", "minor", "minus", "mino:r", {"minim", ""}, "parum", "minus", {"minime:", ""}},
     {"multus", "", "", "", {"plu:rim", ""}, "multum", "plu:s", {"plu:rimum", ""}},
     {"superus", "superior", "superius", "superio:r", {"supre:m", "summ"}, "", "", {"", ""}},
     {"inferus", "i:nferior", "i:nferius", "i:nferio:r", {"i:nfim", "i:m"}, "", "", {"", ""}},
     {"exterus", "exterior", "exterius", "exterio:r", {"extre:m", "extim"}, "", "", {"", ""}},
-    {"posterus", "posterior", "posterius", "posterio:r", {"postre:m", "postum"}, "", "",
-     {"", ""}},
-    {"propior", "propior", "propius", "propio:r", {"proxim", ""}, "prope", "propius",
-     {"proxime:", ""}},
+    {"posterus", "posterior", "posterius", "posterio:r", {"postre:m", "postum"}, "", "", {"", ""}},
+    {"propior", "propior", "propius", "propio:r", {"proxim", ""}, "prope", "propius", {"proxime:", ""}},
     {"prior", "prior", "prius", "prio:r", {"pri:m", ""}, "", "prius", {"pri:mum", "pri:mo:"}},
     {"citerior", "citerior", "citerius", "citerio:r", {"citim", ""}, "", "", {"", ""}},
-    {"ulterior", "ulterior", "ulterius", "ulterio:r", {"ultim", ""}, "", "ulterius",
-     {"ultime:", ""}},
+    {"ulterior", "ulterior", "ulterius", "ulterio:r", {"ultim", ""}, "", "ulterius", {"ultime:", ""}},
     {"interior", "interior", "interius", "interio:r", {"intim", ""}, "", "", {"", ""}},
     {"deterior", "de:terior", "de:terius", "de:terio:r", {"de:terrim", ""}, "", "", {"", ""}},
     {"ocior", "o:cior", "o:cius", "o:cio:r", {"o:cissim", ""}, "", "o:cius", {"o:cissime:", ""}},
     {"vetus", "vetustior", "vetustius", "vetustio:r", {"veterrim", ""}, "", "", {"", ""}},
 }};
+// clang-format on
 
 const IrregularComparison* IrregularOf(std::string_view headword) {
   const std::string b = Bare(headword);
@@ -406,7 +403,13 @@ paradigm::Paradigm DeclineAdjectiveWord(const paradigm::Word& word) {
       FirstSecondOptions o;
       o.pronominal = word.Has("pronominal");
       o.headword = m;
-      degrees.emplace_back(Degree::Positive, FirstSecond(stem, o));
+      DegreeForms positive = FirstSecond(stem, o);
+      // No masculine nominative singular in classical use (A&G 111 b).
+      if (head == "ceterus" || head == "inferus" || head == "posterus" || head == "superus") {
+        positive[0][0][0].clear();
+        positive[0][5][0].clear();
+      }
+      degrees.emplace_back(Degree::Positive, std::move(positive));
     } else {
       ThirdOptions o;
       o.m = m;
@@ -460,8 +463,10 @@ paradigm::Paradigm DeclineAdjectiveWord(const paradigm::Word& word) {
     for (const char* s : irregular->superlative_stems) {
       if (*s == '\0') continue;
       const DegreeForms forms = FirstSecond(s, {});
-      if (first) superlative = forms;
-      else Merge(superlative, forms);
+      if (first)
+        superlative = forms;
+      else
+        Merge(superlative, forms);
       first = false;
     }
     if (!first) degrees.emplace_back(Degree::Superlative, superlative);
@@ -496,14 +501,12 @@ paradigm::Paradigm DeclineAdjectiveWord(const paradigm::Word& word) {
       } else {
         superlative = stem + "issim";
       }
-      if (has_superlative)
-        degrees.emplace_back(Degree::Superlative, FirstSecond(superlative, {}));
+      if (has_superlative) degrees.emplace_back(Degree::Superlative, FirstSecond(superlative, {}));
       if (!word.Has("consonant stem")) {
         if (comparative)
           adverbs.emplace_back(Degree::Comparative, std::vector<std::string>{stem + "ius"});
         if (has_superlative)
-          adverbs.emplace_back(Degree::Superlative,
-                               std::vector<std::string>{superlative + "e:"});
+          adverbs.emplace_back(Degree::Superlative, std::vector<std::string>{superlative + "e:"});
       }
     }
   }

@@ -9,7 +9,12 @@ char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned 
 
 bool IsVowel(char c) {
   switch (Lower(c)) {
-    case 'a': case 'e': case 'i': case 'o': case 'u': case 'y':
+    case 'a':
+    case 'e':
+    case 'i':
+    case 'o':
+    case 'u':
+    case 'y':
       return true;
     default:
       return false;
@@ -107,12 +112,18 @@ std::string WholeForm(std::string_view nominative, std::string_view part) {
     return cut(v);
   }
   // ager, -ri:: the e of -er is no part of the stem.
-  if (w.size() >= 2 && w.compare(w.size() - 2, 2, "er") == 0 && e0 == 'r')
-    return cut(w.size() - 2);
+  if (w.size() >= 2 && w.compare(w.size() - 2, 2, "er") == 0 && e0 == 'r') return cut(w.size() - 2);
   if (v_end < w.size() && w[v_end] == e0) return cut(v_end);
   for (std::size_t p = v; p > 0; --p)
     if (w[p - 1] == e0) return cut(p - 1);
   return cut(v_end);
+}
+
+std::string WithHyphen(std::string_view part) {
+  for (const std::string_view dash :
+       {std::string_view("\xE2\x80\x93"), std::string_view("\xE2\x80\x94")})
+    if (part.substr(0, dash.size()) == dash) return "-" + std::string(part.substr(dash.size()));
+  return std::string(part);
 }
 
 std::vector<std::string> Words(std::string_view part) {

@@ -30,6 +30,10 @@ bool HasSuffix(std::string_view form, std::string_view suffix);
 // consonants (a consonant ending). A form without '-' is returned as given.
 std::string WholeForm(std::string_view nominative, std::string_view part);
 
+// `part` with a leading en or em dash (as text copied from a printed page has it) written
+// as the hyphen of an ending: "–ae" reads as "-ae".
+std::string WithHyphen(std::string_view part);
+
 // Whether `text` holds a long-vowel mark at all.
 inline bool IsMarked(std::string_view text) { return text.find(':') != std::string_view::npos; }
 

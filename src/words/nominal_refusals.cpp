@@ -23,13 +23,19 @@ struct Texts {
 
   const char* For(Language language) const {
     switch (language) {
-      case Language::Spanish: return spanish;
-      case Language::German: return german;
-      case Language::French: return french;
-      case Language::Latin: return latin;
-      case Language::Italian: return italian;
+      case Language::Spanish:
+        return spanish;
+      case Language::German:
+        return german;
+      case Language::French:
+        return french;
+      case Language::Latin:
+        return latin;
+      case Language::Italian:
+        return italian;
       case Language::English:
-      case Language::Unknown: break;
+      case Language::Unknown:
+        break;
     }
     return english;
   }
@@ -46,26 +52,21 @@ constexpr Texts kCounts[4] = {
 // %1 is the part that could not be read, %2 the headword, %3 the entry; for the count of
 // endings %4 the number given, %5 the number the type has.
 constexpr Texts kNoGenitive = {
-    "'%1' is no genitive of '%2'",
-    "'%1' no es un genitivo de '%2'",
-    "'%1' ist kein Genitiv von '%2'",
-    "'%1' n'est pas un génitif de '%2'",
-    "'%1' genetivus vocis '%2' non est",
-    "'%1' non è un genitivo di '%2'"};
-constexpr Texts kNoGender = {
-    "'%3' gives no gender: m., f., n. or c. after the genitive",
-    "'%3' no indica el género: m., f., n. o c. después del genitivo",
-    "'%3' nennt kein Geschlecht: m., f., n. oder c. nach dem Genitiv",
-    "'%3' n'indique pas de genre : m., f., n. ou c. après le génitif",
-    "'%3' genus non indicat: m., f., n. aut c. post genetivum",
-    "'%3' non indica il genere: m., f., n. o c. dopo il genitivo"};
-constexpr Texts kUnknownGender = {
-    "'%1' in '%3' is no gender: m., f., n., m./f. or c.",
-    "'%1' en '%3' no es un género: m., f., n., m./f. o c.",
-    "'%1' in '%3' ist kein Geschlecht: m., f., n., m./f. oder c.",
-    "'%1' dans '%3' n'est pas un genre : m., f., n., m./f. ou c.",
-    "'%1' in '%3' genus non est: m., f., n., m./f. aut c.",
-    "'%1' in '%3' non è un genere: m., f., n., m./f. o c."};
+    "'%1' is no genitive of '%2'",       "'%1' no es un genitivo de '%2'",
+    "'%1' ist kein Genitiv von '%2'",    "'%1' n'est pas un génitif de '%2'",
+    "'%1' genetivus vocis '%2' non est", "'%1' non è un genitivo di '%2'"};
+constexpr Texts kNoGender = {"'%3' gives no gender: m., f., n. or c. after the genitive",
+                             "'%3' no indica el género: m., f., n. o c. después del genitivo",
+                             "'%3' nennt kein Geschlecht: m., f., n. oder c. nach dem Genitiv",
+                             "'%3' n'indique pas de genre : m., f., n. ou c. après le génitif",
+                             "'%3' genus non indicat: m., f., n. aut c. post genetivum",
+                             "'%3' non indica il genere: m., f., n. o c. dopo il genitivo"};
+constexpr Texts kUnknownGender = {"'%1' in '%3' is no gender: m., f., n., m./f. or c.",
+                                  "'%1' en '%3' no es un género: m., f., n., m./f. o c.",
+                                  "'%1' in '%3' ist kein Geschlecht: m., f., n., m./f. oder c.",
+                                  "'%1' dans '%3' n'est pas un genre : m., f., n., m./f. ou c.",
+                                  "'%1' in '%3' genus non est: m., f., n., m./f. aut c.",
+                                  "'%1' in '%3' non è un genere: m., f., n., m./f. o c."};
 constexpr Texts kWrongEndingCount = {
     "'%3' gives %4 endings, but an adjective like '%2' has %5",
     "'%3' da %4 terminaciones, pero un adjetivo como '%2' tiene %5",
@@ -74,12 +75,9 @@ constexpr Texts kWrongEndingCount = {
     "'%3' %4 terminationes dat, sed adiectivum ut '%2' %5 habet",
     "'%3' dà %4 desinenze, ma un aggettivo come '%2' ne ha %5"};
 constexpr Texts kNoAdjectiveForm = {
-    "'%1' is no form of an adjective '%2'",
-    "'%1' no es una forma de un adjetivo '%2'",
-    "'%1' ist keine Form eines Adjektivs '%2'",
-    "'%1' n'est pas une forme d'un adjectif '%2'",
-    "'%1' forma adiectivi '%2' non est",
-    "'%1' non è una forma di un aggettivo '%2'"};
+    "'%1' is no form of an adjective '%2'",     "'%1' no es una forma de un adjetivo '%2'",
+    "'%1' ist keine Form eines Adjektivs '%2'", "'%1' n'est pas une forme d'un adjectif '%2'",
+    "'%1' forma adiectivi '%2' non est",        "'%1' non è una forma di un aggettivo '%2'"};
 
 // The number of endings an adjective of the type of `headword` has (A&G 109-117).
 int EndingsOfType(std::string_view headword) {

@@ -30,24 +30,26 @@ Refusal Refuse(RefusalKind kind, std::string_view entry, std::string form) {
 // 1: a gender; 2: an abbreviation that is no gender ("x."); 0: no abbreviation at all
 // (the meaning has begun).
 int ReadGender(std::string_view token, std::vector<Gender>* genders, bool* common) {
-  const std::string t = Bare(token);
-  if (t == "m." || t == "m") {
+  std::string t = Bare(token);
+  // "(m)", "(m.)" as the lexicon's own lines and some lists write it.
+  if (t.size() > 2 && t.front() == '(' && t.back() == ')') t = t.substr(1, t.size() - 2);
+  if (t == "m." || t == "m" || t == "masc.") {
     *genders = {Gender::Masculine};
-  } else if (t == "f." || t == "f") {
+  } else if (t == "f." || t == "f" || t == "fem.") {
     *genders = {Gender::Feminine};
-  } else if (t == "n." || t == "n") {
+  } else if (t == "n." || t == "n" || t == "neut.") {
     *genders = {Gender::Neuter};
   } else if (t == "m./f." || t == "m/f" || t == "m.f." || t == "m.,f." || t == "m./f" ||
              t == "f./m." || t == "f/m") {
     *genders = {Gender::Masculine, Gender::Feminine};
-  } else if (t == "c." || t == "c") {
+  } else if (t == "c." || t == "c" || t == "comm.") {
     *genders = {Gender::Masculine, Gender::Feminine};
     *common = true;
   } else {
-    const bool abbreviation = t.size() <= 5 && t.back() == '.' &&
-                              std::all_of(t.begin(), t.end(), [](char c) {
-                                return (c >= 'a' && c <= 'z') || c == '.' || c == '/';
-                              });
+    const bool abbreviation =
+        t.size() <= 5 && t.back() == '.' && std::all_of(t.begin(), t.end(), [](char c) {
+          return (c >= 'a' && c <= 'z') || c == '.' || c == '/';
+        });
     return abbreviation ? 2 : 0;
   }
   return 1;
@@ -57,8 +59,7 @@ int ReadGender(std::string_view token, std::vector<Gender>* genders, bool* commo
 struct Shape {
   int group = 0;
   std::string stem;
-  bool plural = false;      // the nominative and genitive given are plural
-  bool neuter_form = false; // the nominative is a neuter's (-um, -u, -a plural)
+  bool plural = false;         // the nominative and genitive given are plural
   bool i_stem_plural = false;  // a third-declension plural in -ium
 };
 enum class Fit { kFits, kNoFit, kNoShape };
@@ -66,7 +67,7 @@ enum class Fit { kFits, kNoFit, kNoShape };
 bool SameBare(std::string_view a, std::string_view b) { return Bare(a) == Bare(b); }
 
 Fit ReadGenitive(const std::string& nom, const std::string& gen, Shape* s) {
-  std::string g;  // the genitive without its ending
+  std::string g;                     // the genitive without its ending
   if (CutSuffix(gen, "arum", &g)) {  // divitiae, -a:rum
     s->group = 1;
     s->plural = true;
@@ -76,22 +77,14 @@ Fit ReadGenitive(const std::string& nom, const std::string& gen, Shape* s) {
   if (CutSuffix(gen, "orum", &g)) {  // castra, -o:rum; li:beri:, -o:rum
     s->group = 2;
     s->plural = true;
-    if (CutSuffix(nom, "a", &s->stem)) {
-      s->neuter_form = true;
-    } else if (!CutSuffix(nom, "i", &s->stem)) {
-      return Fit::kNoFit;
-    }
+    if (!CutSuffix(nom, "a", &s->stem) && !CutSuffix(nom, "i", &s->stem)) return Fit::kNoFit;
     return SameBare(s->stem, g) ? Fit::kFits : Fit::kNoFit;
   }
   if (CutSuffix(gen, "um", &g)) {  // moe:nia, -ium; mai:o:re:s, -um
     s->group = 3;
     s->plural = true;
     std::string n;
-    if (CutSuffix(nom, "a", &n)) {
-      s->neuter_form = true;
-    } else if (!CutSuffix(nom, "es", &n)) {
-      return Fit::kNoFit;
-    }
+    if (!CutSuffix(nom, "a", &n) && !CutSuffix(nom, "es", &n)) return Fit::kNoFit;
     std::string gi;
     if (CutSuffix(gen, "ium", &gi)) {
       std::string ni;
@@ -118,7 +111,6 @@ Fit ReadGenitive(const std::string& nom, const std::string& gen, Shape* s) {
     s->group = 2;
     std::string n;
     if (CutSuffix(nom, "us", &n) || CutSuffix(nom, "um", &n)) {
-      s->neuter_form = HasSuffix(nom, "um");
       s->stem = n;
       const std::string bn = Bare(n), bg = Bare(gen);
       // fi:lius, fi:li: or fi:lii:
@@ -141,12 +133,7 @@ Fit ReadGenitive(const std::string& nom, const std::string& gen, Shape* s) {
   if (CutSuffix(gen, "us", &g)) {
     s->group = 4;
     std::string n;
-    if (CutSuffix(nom, "us", &n)) {
-    } else if (CutSuffix(nom, "u", &n)) {
-      s->neuter_form = true;
-    } else {
-      return Fit::kNoFit;
-    }
+    if (!CutSuffix(nom, "us", &n) && !CutSuffix(nom, "u", &n)) return Fit::kNoFit;
     s->stem = n;
     return SameBare(n, g) ? Fit::kFits : Fit::kNoFit;
   }
@@ -161,7 +148,7 @@ Fit ReadGenitive(const std::string& nom, const std::string& gen, Shape* s) {
 bool IsConsonant(char c) { return std::string_view("aeiouy").find(c) == std::string_view::npos; }
 
 // The nouns the grammar declines apart, by their bare nominative.
-enum class Irregular { kNone, kVis, kDomus, kDeus, kBos, kIuppiter };
+enum class Irregular { kNone, kVis, kDomus, kDeus, kBos, kIuppiter, kCaro, kNix };
 Irregular IrregularOf(std::string_view nominative) {
   const std::string b = Bare(nominative);
   if (b == "vis") return Irregular::kVis;
@@ -169,6 +156,8 @@ Irregular IrregularOf(std::string_view nominative) {
   if (b == "deus") return Irregular::kDeus;
   if (b == "bos") return Irregular::kBos;
   if (b == "iuppiter" || b == "juppiter") return Irregular::kIuppiter;
+  if (b == "caro") return Irregular::kCaro;
+  if (b == "nix") return Irregular::kNix;
   return Irregular::kNone;
 }
 
@@ -176,9 +165,9 @@ Irregular IrregularOf(std::string_view nominative) {
 // first-year book names; any other town says "(loc.)".
 bool HasLocative(std::string_view nominative) {
   static constexpr std::array<std::string_view, 17> kNames = {
-      "domus",     "rus",      "humus",     "bellum",   "militia",   "roma",
-      "athenae",   "corinthus", "carthago", "karthago", "brundisium", "tarentum",
-      "capua",     "delphi",   "syracusae", "mediolanum", "tibur"};
+      "domus",   "rus",       "humus",     "bellum",     "militia",    "roma",
+      "athenae", "corinthus", "carthago",  "karthago",   "brundisium", "tarentum",
+      "capua",   "delphi",    "syracusae", "mediolanum", "tibur"};
   const std::string b = Bare(nominative);
   return std::find(kNames.begin(), kNames.end(), b) != kNames.end();
 }
@@ -197,17 +186,17 @@ EntryResult ReadNounEntry(std::string_view entry_in) {
   if (entry.empty()) return Refuse(RefusalKind::kEmpty, entry, "");
   std::string text(entry);
   const bool marked_i_stem = nominal::TakeMarker(text, "(i-stem)");
-  bool plural_only = nominal::TakeMarker(text, "(pl. only)");
+  const bool marked_plural_only = nominal::TakeMarker(text, "(pl. only)");
+  bool plural_only = marked_plural_only;
   const bool singular_only = nominal::TakeMarker(text, "(sg. only)");
   const bool marked_locative = nominal::TakeMarker(text, "(loc.)");
   const std::vector<std::string> parts = SplitParts(text);
   if (parts.size() < 2) return Refuse(RefusalKind::kUnknownShape, entry, "");
   const std::vector<std::string> nom_words = nominal::Words(parts[0]);
   const std::vector<std::string> second = nominal::Words(parts[1]);
-  if (nom_words.size() != 1 || second.empty())
-    return Refuse(RefusalKind::kUnknownShape, entry, "");
+  if (nom_words.size() != 1 || second.empty()) return Refuse(RefusalKind::kUnknownShape, entry, "");
   const std::string& nom = nom_words[0];
-  const std::string& gen_given = second[0];
+  const std::string gen_given = nominal::WithHyphen(second[0]);
   const std::string gen = nominal::WholeForm(nom, gen_given);
 
   // The gender: after the genitive, or in the next part ("re:x, re:gis, m.").
@@ -252,6 +241,7 @@ EntryResult ReadNounEntry(std::string_view entry_in) {
   word.headword = nom;
   word.lemma = nom + ", " + gen_given + " " + gender_text;
   if (marked_i_stem) word.lemma += " (i-stem)";
+  if (marked_plural_only) word.lemma += " (pl. only)";
   if (singular_only) word.lemma += " (sg. only)";
   if (marked_locative) word.lemma += " (loc.)";
   word.group = shape.group;
@@ -264,21 +254,18 @@ EntryResult ReadNounEntry(std::string_view entry_in) {
   if (shape.group == 3 && IrregularOf(nom) == Irregular::kNone) {
     const std::string b = Bare(nom), stem = Bare(shape.stem);
     std::string nom_less_ending;
-    const bool parisyllabic = (CutSuffix(nom, "is", &nom_less_ending) ||
-                               CutSuffix(nom, "es", &nom_less_ending)) &&
-                              Bare(nom_less_ending) == stem;
+    const bool parisyllabic =
+        (CutSuffix(nom, "is", &nom_less_ending) || CutSuffix(nom, "es", &nom_less_ending)) &&
+        Bare(nom_less_ending) == stem;
     const bool two_consonants = (b.back() == 's' || b.back() == 'x') && stem.size() >= 2 &&
                                 IsConsonant(stem[stem.size() - 1]) &&
                                 IsConsonant(stem[stem.size() - 2]);
-    // carō, carnis and nix, nivis have -ium though no rule gives it (A&G 79 d).
-    const bool mixed_by_the_book = b == "caro" || b == "nix";
-    const bool neuter_i = neuter && (HasSuffix(nom, "e") || HasSuffix(nom, "al") ||
-                                     HasSuffix(nom, "ar"));
+    const bool neuter_i =
+        neuter && (HasSuffix(nom, "e") || HasSuffix(nom, "al") || HasSuffix(nom, "ar"));
     if (marked_i_stem || neuter_i || (shape.plural && shape.i_stem_plural && neuter)) {
       add("i-stem");
     } else if ((shape.plural && shape.i_stem_plural) ||
-               ((parisyllabic || two_consonants) && !IsConsonantException(nom)) ||
-               mixed_by_the_book) {
+               ((parisyllabic || two_consonants) && !IsConsonantException(nom))) {
       add("mixed i-stem");
     }
   }
@@ -307,9 +294,9 @@ enum class FifthPlural { kAll, kNominativeAccusative, kNone };
 FifthPlural FifthPluralOf(std::string_view nominative) {
   const std::string b = Bare(nominative);
   if (b == "res" || b == "dies") return FifthPlural::kAll;
-  static constexpr std::array<std::string_view, 9> kNomAcc = {
-      "acies", "effigies", "eluvies", "facies", "glacies", "pernicies", "series",
-      "species", "spes"};
+  static constexpr std::array<std::string_view, 9> kNomAcc = {"acies",  "effigies", "eluvies",
+                                                              "facies", "glacies",  "pernicies",
+                                                              "series", "species",  "spes"};
   if (std::find(kNomAcc.begin(), kNomAcc.end(), b) != kNomAcc.end())
     return FifthPlural::kNominativeAccusative;
   return FifthPlural::kNone;
@@ -326,28 +313,52 @@ Declined DeclineIrregular(Irregular which) {
   switch (which) {
     case Irregular::kVis:  // A&G 79
       d.singular = {{{"vi:s"}, {"vi:s"}, {"vi:"}, {"vim"}, {"vi:"}, {"vi:s"}}};
-      d.plural = {{{"vi:re:s"}, {"vi:rium"}, {"vi:ribus"}, {"vi:ri:s", "vi:re:s"}, {"vi:ribus"},
+      d.plural = {{{"vi:re:s"},
+                   {"vi:rium"},
+                   {"vi:ribus"},
+                   {"vi:ri:s", "vi:re:s"},
+                   {"vi:ribus"},
                    {"vi:re:s"}}};
       break;
     case Irregular::kDomus:  // A&G 93
-      d.singular = {{{"domus"}, {"domu:s"}, {"domui:", "domo:"}, {"domum"}, {"domo:", "domu:"},
-                     {"domus"}}};
-      d.plural = {{{"domu:s"}, {"domuum", "domo:rum"}, {"domibus"}, {"domo:s", "domu:s"},
-                   {"domibus"}, {"domu:s"}}};
+      d.singular = {
+          {{"domus"}, {"domu:s"}, {"domui:", "domo:"}, {"domum"}, {"domo:", "domu:"}, {"domus"}}};
+      d.plural = {{{"domu:s"},
+                   {"domuum", "domo:rum"},
+                   {"domibus"},
+                   {"domo:s", "domu:s"},
+                   {"domibus"},
+                   {"domu:s"}}};
       d.locative_singular = {"domi:"};
       break;
     case Irregular::kDeus:  // A&G 49 g
       d.singular = {{{"deus"}, {"dei:"}, {"deo:"}, {"deum"}, {"deo:"}, {"deus"}}};
-      d.plural = {{{"di:", "dei:", "dii:"}, {"deo:rum", "deum"}, {"di:s", "dei:s", "dii:s"},
-                   {"deo:s"}, {"di:s", "dei:s", "dii:s"}, {"di:", "dei:", "dii:"}}};
+      d.plural = {{{"di:", "dei:", "dii:"},
+                   {"deo:rum", "deum"},
+                   {"di:s", "dei:s", "dii:s"},
+                   {"deo:s"},
+                   {"di:s", "dei:s", "dii:s"},
+                   {"di:", "dei:", "dii:"}}};
       break;
     case Irregular::kBos:  // A&G 79
       d.singular = {{{"bo:s"}, {"bovis"}, {"bovi:"}, {"bovem"}, {"bove"}, {"bo:s"}}};
-      d.plural = {{{"bove:s"}, {"boum"}, {"bo:bus", "bu:bus"}, {"bove:s"}, {"bo:bus", "bu:bus"},
+      d.plural = {{{"bove:s"},
+                   {"boum"},
+                   {"bo:bus", "bu:bus"},
+                   {"bove:s"},
+                   {"bo:bus", "bu:bus"},
                    {"bove:s"}}};
       break;
     case Irregular::kIuppiter:  // A&G 79: no plural
       d.singular = {{{"Iuppiter"}, {"Iovis"}, {"Iovi:"}, {"Iovem"}, {"Iove"}, {"Iuppiter"}}};
+      break;
+    case Irregular::kCaro:  // A&G 79: a stem carn- and the genitive plural -ium
+      d.singular = {{{"caro:"}, {"carnis"}, {"carni:"}, {"carnem"}, {"carne"}, {"caro:"}}};
+      d.plural = {{{"carne:s"}, {"carnium"}, {"carnibus"}, {"carne:s"}, {"carnibus"}, {"carne:s"}}};
+      break;
+    case Irregular::kNix:  // A&G 79 d
+      d.singular = {{{"nix"}, {"nivis"}, {"nivi:"}, {"nivem"}, {"nive"}, {"nix"}}};
+      d.plural = {{{"nive:s"}, {"nivium"}, {"nivibus"}, {"nive:s"}, {"nivibus"}, {"nive:s"}}};
       break;
     case Irregular::kNone:
       break;
@@ -400,17 +411,24 @@ Declined DeclineRegular(const Word& word) {
         sg[3] = {nom};
         if (pure) sg[4] = {stem + "i:"};
         const std::string a = pure ? "ia" : "a";
-        pl = {{{stem + a}, {stem + (i_stem ? "ium" : "um")}, {stem + "ibus"}, {stem + a},
-               {stem + "ibus"}, {stem + a}}};
+        pl = {{{stem + a},
+               {stem + (i_stem ? "ium" : "um")},
+               {stem + "ibus"},
+               {stem + a},
+               {stem + "ibus"},
+               {stem + a}}};
       } else {
         if (pure) {
           sg[3] = {stem + "im"};
           sg[4] = {stem + "i:"};
         }
-        pl = {{{stem + "e:s"}, {stem + (i_stem ? "ium" : "um")}, {stem + "ibus"},
+        pl = {{{stem + "e:s"},
+               {stem + (i_stem ? "ium" : "um")},
+               {stem + "ibus"},
                i_stem ? std::vector<std::string>{stem + "i:s", stem + "e:s"}
                       : std::vector<std::string>{stem + "e:s"},
-               {stem + "ibus"}, {stem + "e:s"}}};
+               {stem + "ibus"},
+               {stem + "e:s"}}};
       }
       break;
     }
@@ -468,8 +486,7 @@ Declined DeclineRegular(const Word& word) {
 paradigm::Paradigm DeclineNounWord(const paradigm::Word& word) {
   Paradigm p;
   p.word = word;
-  const Irregular irregular =
-      word.Has("irregular") ? IrregularOf(word.headword) : Irregular::kNone;
+  const Irregular irregular = word.Has("irregular") ? IrregularOf(word.headword) : Irregular::kNone;
   Declined d = irregular != Irregular::kNone ? DeclineIrregular(irregular) : DeclineRegular(word);
   const bool unmarked = word.Has("unmarked");
   auto add = [&](Number number, Case c, std::vector<std::string> forms) {
@@ -485,8 +502,7 @@ paradigm::Paradigm DeclineNounWord(const paradigm::Word& word) {
     add(Number::Singular, Case::Locative, std::move(d.locative_singular));
   for (std::size_t i = 0; i < 6; ++i)
     add(Number::Plural, nominal::kCases[i], std::move(d.plural[i]));
-  if (!d.locative_plural.empty())
-    add(Number::Plural, Case::Locative, std::move(d.locative_plural));
+  if (!d.locative_plural.empty()) add(Number::Plural, Case::Locative, std::move(d.locative_plural));
   return p;
 }
 

@@ -34,6 +34,7 @@ struct NounRead {
   const char* varieties;
 };
 
+// clang-format off
 const NounRead kNounEntries[] = {
     {"puella, -ae f. girl", "puella, -ae f.", 1, {F}, "puellae", "puell", "unmarked"},
     {"ager, agri m. field", "ager, agri m.", 2, {M}, "agri", "agr", "unmarked"},
@@ -48,6 +49,10 @@ const NounRead kNounEntries[] = {
     {"re\xCC\x84x, re\xCC\x84gis m.", "re:x, re:gis m.", 3, {M}, "re:gis", "re:g", ""},
     {"re:x, re:gis m.", "re:x, re:gis m.", 3, {M}, "re:gis", "re:g", ""},
     {"rēx, rēgis, m.", "re:x, re:gis m.", 3, {M}, "re:gis", "re:g", ""},
+    // An en dash for the hyphen, as text copied from a printed page has it.
+    {"puella, –ae f.", "puella, -ae f.", 1, {F}, "puellae", "puell", "unmarked"},
+    {"rēx, rēgis (m) king", "re:x, re:gis (m)", 3, {M}, "re:gis", "re:g", ""},
+    {"lūx, lūcis fem. light", "lu:x, lu:cis fem.", 3, {F}, "lu:cis", "lu:c", ""},
     {"fēlīcitās, -ātis f.", "fe:li:cita:s, -a:tis f.", 3, {F}, "fe:li:cita:tis", "fe:li:cita:t",
      ""},
     {"mīles, -itis m.", "mi:les, -itis m.", 3, {M}, "mi:litis", "mi:lit", ""},
@@ -71,6 +76,8 @@ const NounRead kNounEntries[] = {
      "pl. only"},
     {"moenia, -ium n. walls", "moenia, -ium n.", 3, {N}, "moenium", "moen",
      "i-stem, pl. only, unmarked"},
+    {"līberī, -ōrum m. (pl. only) children", "li:beri:, -o:rum m. (pl. only)", 2, {M},
+     "li:bero:rum", "li:ber", "pl. only"},
     {"aurum, -ī n. gold (sg. only)", "aurum, -i: n. (sg. only)", 2, {N}, "auri:", "aur",
      "sg. only"},
     {"Rōma, -ae f.", "Ro:ma, -ae f.", 1, {F}, "Ro:mae", "Ro:m", "sg. only, locative"},
@@ -80,6 +87,7 @@ const NounRead kNounEntries[] = {
     {"vīs, vīs f.", "vi:s, vi:s f.", 3, {F}, "vi:s", "v", "irregular"},
     {"bōs, bovis c.", "bo:s, bovis c.", 3, {M, F}, "bovis", "bov", "irregular, common"},
 };
+// clang-format on
 
 TEST(NounEntries, ReadAsDictionariesPrintThem) {
   for (const auto& row : kNounEntries) {
@@ -106,6 +114,7 @@ struct Refused {
   const char* english;  // "" for text that is no noun entry at all
 };
 
+// clang-format off
 const Refused kRefusedNouns[] = {
     {"rex, regus", RefusalKind::kNoGenitive, "'regus' is no genitive of 'rex'"},
     {"rex, regus m.", RefusalKind::kNoGenitive, "'regus' is no genitive of 'rex'"},
@@ -123,6 +132,7 @@ const Refused kRefusedNouns[] = {
     {"omnis, omne", RefusalKind::kUnknownShape, ""},
     {"   ", RefusalKind::kEmpty, ""},
 };
+// clang-format on
 
 TEST(NounEntries, RefusedWithTheSentenceThatSaysWhy) {
   for (const auto& row : kRefusedNouns) {
@@ -153,9 +163,9 @@ TEST(NounEntries, RefusalSentencesInEveryLanguage) {
   for (const auto& row : rows) EXPECT_EQ(NominalRefusalText(no_genitive, row.language), row.text);
   for (const RefusalKind kind : {RefusalKind::kNoGender, RefusalKind::kUnknownGender,
                                  RefusalKind::kWrongEndingCount, RefusalKind::kNoAdjectiveForm}) {
-    for (const auto language : {base::Language::English, base::Language::Spanish,
-                                base::Language::German, base::Language::French,
-                                base::Language::Latin, base::Language::Italian}) {
+    for (const auto language :
+         {base::Language::English, base::Language::Spanish, base::Language::German,
+          base::Language::French, base::Language::Latin, base::Language::Italian}) {
       const std::string text =
           NominalRefusalText(Refusal{kind, "omnis, -is, -e", "omnis"}, language);
       EXPECT_NE(text.find("omnis"), std::string::npos) << static_cast<int>(kind);
@@ -175,9 +185,13 @@ struct AdjectiveRead {
   const char* varieties;
 };
 
+// clang-format off
 const AdjectiveRead kAdjectiveEntries[] = {
     {"bonus, -a, -um good", "bonus, -a, -um", 1, {"bonus", "bona", "bonum"}, "bon",
      "three endings, unmarked"},
+    // En dashes for the hyphens.
+    {"bonus, –a, –um", "bonus, -a, -um", 1, {"bonus", "bona", "bonum"},
+     "bon", "three endings, unmarked"},
     {"bonus, bona, bonum", "bonus, bona, bonum", 1, {"bonus", "bona", "bonum"}, "bon",
      "three endings, unmarked"},
     {"liber, libera, liberum free", "liber, libera, liberum", 1,
@@ -235,9 +249,10 @@ const AdjectiveRead kAdjectiveEntries[] = {
      "two endings, comparative, unmarked"},
     {"prior, prius", "prior, prius", 3, {"prior", "prius"}, "pr",
      "two endings, comparative, unmarked"},
-    {"dūrus, -a, -um (no comparison)", "du:rus, -a, -um", 1, {"du:rus", "du:ra", "du:rum"},
+    {"dūrus, -a, -um (no comparison)", "du:rus, -a, -um (no comparison)", 1, {"du:rus", "du:ra", "du:rum"},
      "du:r", "three endings, no comparison"},
 };
+// clang-format on
 
 TEST(AdjectiveEntries, ReadAsDictionariesPrintThem) {
   for (const auto& row : kAdjectiveEntries) {
@@ -258,6 +273,7 @@ TEST(AdjectiveEntries, ReadAsDictionariesPrintThem) {
   }
 }
 
+// clang-format off
 const Refused kRefusedAdjectives[] = {
     {"omnis, -is, -e", RefusalKind::kWrongEndingCount,
      "'omnis, -is, -e' gives three endings, but an adjective like 'omnis' has two"},
@@ -280,6 +296,7 @@ const Refused kRefusedAdjectives[] = {
     {"amō, amāre, amāvī, amātum", RefusalKind::kUnknownShape, ""},
     {"bonus", RefusalKind::kUnknownShape, ""},
 };
+// clang-format on
 
 TEST(AdjectiveEntries, RefusedWithTheSentenceThatSaysWhy) {
   for (const auto& row : kRefusedAdjectives) {

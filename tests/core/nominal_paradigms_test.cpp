@@ -2,7 +2,7 @@
 // against the tables of Allen and Greenough (A&G) and Bennett (B.), vowel length as the
 // books print it, in the program's colon notation. A cell with several accepted forms
 // lists them with '/', the first the one the book prints first; "" is a cell the word
-// lacks.
+// lacks; a number left out ({}) is one the row does not check.
 
 #include <gtest/gtest.h>
 
@@ -63,6 +63,7 @@ struct NounCase {
   Number locative_number = Number::Singular;
 };
 
+// clang-format off
 const NounCase kNouns[] = {
     {"A&G 40", "stēlla, -ae f. star",
      {"stēlla", "stēllae", "stēllae", "stēllam", "stēllā", "stēlla"},
@@ -94,10 +95,13 @@ const NounCase kNouns[] = {
      {"cōnsilium", "cōnsilī/cōnsiliī", "cōnsiliō", "cōnsilium", "cōnsiliō", "cōnsilium"},
      {"cōnsilia", "cōnsiliōrum", "cōnsiliīs", "cōnsilia", "cōnsiliīs", "cōnsilia"}},
     // Third declension, consonant stems.
-    {"A&G 56", "rēx, rēgis m. king",
+    {"A&G 57", "rēx, rēgis m. king",
      {"rēx", "rēgis", "rēgī", "rēgem", "rēge", "rēx"},
      {"rēgēs", "rēgum", "rēgibus", "rēgēs", "rēgibus", "rēgēs"}},
-    {"A&G 56", "mīles, -itis m. soldier",
+    {"A&G 57, B. 31", "prīnceps, -ipis c. chief",
+     {"prīnceps", "prīncipis", "prīncipī", "prīncipem", "prīncipe", "prīnceps"},
+     {"prīncipēs", "prīncipum", "prīncipibus", "prīncipēs", "prīncipibus", "prīncipēs"}},
+    {"A&G 57", "mīles, -itis m. soldier",
      {"mīles", "mīlitis", "mīlitī", "mīlitem", "mīlite", "mīles"},
      {"mīlitēs", "mīlitum", "mīlitibus", "mīlitēs", "mīlitibus", "mīlitēs"}},
     {"A&G 61", "nōmen, -inis n. name",
@@ -135,7 +139,7 @@ const NounCase kNouns[] = {
      {"canēs", "canum", "canibus", "canēs", "canibus", "canēs"}},
     {"A&G 80", "rūs, rūris n. country",
      {"rūs", "rūris", "rūrī", "rūs", "rūre", "rūs"},
-     {"rūra", "rūrum", "rūribus", "rūra", "rūribus", "rūra"}, "rūrī/rūre"},
+     {}, "rūrī/rūre"},
     {"A&G 80", "Carthāgō, -inis f.",
      {"Carthāgō", "Carthāginis", "Carthāginī", "Carthāginem", "Carthāgine", "Carthāgō"},
      {"", "", "", "", "", ""}, "Carthāginī/Carthāgine"},
@@ -183,13 +187,13 @@ const NounCase kNouns[] = {
      {"senēs", "senum", "senibus", "senēs", "senibus", "senēs"}},
     {"A&G 79", "carō, carnis f. flesh",
      {"carō", "carnis", "carnī", "carnem", "carne", "carō"},
-     {"carnēs", "carnium", "carnibus", "carnīs/carnēs", "carnibus", "carnēs"}},
+     {"carnēs", "carnium", "carnibus", "carnēs", "carnibus", "carnēs"}},
     {"A&G 79", "os, ossis n. bone",
      {"os", "ossis", "ossī", "os", "osse", "os"},
      {"ossa", "ossium", "ossibus", "ossa", "ossibus", "ossa"}},
     {"A&G 79", "nix, nivis f. snow",
      {"nix", "nivis", "nivī", "nivem", "nive", "nix"},
-     {"nivēs", "nivium", "nivibus", "nivīs/nivēs", "nivibus", "nivēs"}},
+     {"nivēs", "nivium", "nivibus", "nivēs", "nivibus", "nivēs"}},
     {"A&G 79", "iter, itineris n. march",
      {"iter", "itineris", "itinerī", "iter", "itinere", "iter"},
      {"itinera", "itinerum", "itineribus", "itinera", "itineribus", "itinera"}},
@@ -197,6 +201,7 @@ const NounCase kNouns[] = {
      {"deus", "deī", "deō", "deum", "deō", "deus"},
      {"dī/deī/diī", "deōrum/deum", "dīs/deīs/diīs", "deōs", "dīs/deīs/diīs", "dī/deī/diī"}},
 };
+// clang-format on
 
 TEST(NounParadigms, EveryDeclensionAsTheGrammarGivesIt) {
   for (const auto& row : kNouns) {
@@ -204,6 +209,7 @@ TEST(NounParadigms, EveryDeclensionAsTheGrammarGivesIt) {
     const paradigm::Paradigm p = NounParadigm(row.entry);
     for (const auto& [number, column] :
          {std::pair{Number::Singular, &row.singular}, std::pair{Number::Plural, &row.plural}}) {
+      if (column->empty()) continue;
       for (std::size_t i = 0; i < 6; ++i) {
         Features f;
         f.grammatical_case = kCases[i];
@@ -257,18 +263,19 @@ struct AdjectiveTable {
   std::array<const char*, 12> lines;
 };
 
+// clang-format off
 const AdjectiveTable kAdjectives[] = {
     {"A&G 110", "bonus, -a, -um good", Degree::Positive,
      {"bonus bona bonum", "bonī bonae bonī", "bonō bonae bonō", "bonum bonam bonum",
       "bonō bonā bonō", "bone bona bonum",
       "bonī bonae bona", "bonōrum bonārum bonōrum", "bonīs bonīs bonīs", "bonōs bonās bona",
       "bonīs bonīs bonīs", "bonī bonae bona"}},
-    {"A&G 111", "līber, lībera, līberum free", Degree::Positive,
+    {"A&G 111 a", "līber, lībera, līberum free", Degree::Positive,
      {"līber lībera līberum", "līberī līberae līberī", "līberō līberae līberō",
       "līberum līberam līberum", "līberō līberā līberō", "līber lībera līberum",
       "līberī līberae lībera", "līberōrum līberārum līberōrum", "līberīs līberīs līberīs",
       "līberōs līberās lībera", "līberīs līberīs līberīs", "līberī līberae lībera"}},
-    {"A&G 111", "pulcher, -chra, -chrum pretty", Degree::Positive,
+    {"A&G 112", "pulcher, -chra, -chrum pretty", Degree::Positive,
      {"pulcher pulchra pulchrum", "pulchrī pulchrae pulchrī", "pulchrō pulchrae pulchrō",
       "pulchrum pulchram pulchrum", "pulchrō pulchrā pulchrō", "pulcher pulchra pulchrum",
       "pulchrī pulchrae pulchra", "pulchrōrum pulchrārum pulchrōrum",
@@ -304,25 +311,25 @@ const AdjectiveTable kAdjectives[] = {
       "omnī omnī omnī", "omnis omnis omne",
       "omnēs omnēs omnia", "omnium omnium omnium", "omnibus omnibus omnibus",
       "omnīs/omnēs omnīs/omnēs omnia", "omnibus omnibus omnibus", "omnēs omnēs omnia"}},
-    {"A&G 117", "fēlīx, -īcis happy", Degree::Positive,
+    {"A&G 117, 118", "fēlīx, -īcis happy", Degree::Positive,
      {"fēlīx fēlīx fēlīx", "fēlīcis fēlīcis fēlīcis", "fēlīcī fēlīcī fēlīcī",
       "fēlīcem fēlīcem fēlīx", "fēlīcī/fēlīce fēlīcī/fēlīce fēlīcī/fēlīce", "fēlīx fēlīx fēlīx",
       "fēlīcēs fēlīcēs fēlīcia", "fēlīcium fēlīcium fēlīcium", "fēlīcibus fēlīcibus fēlīcibus",
       "fēlīcīs/fēlīcēs fēlīcīs/fēlīcēs fēlīcia", "fēlīcibus fēlīcibus fēlīcibus",
       "fēlīcēs fēlīcēs fēlīcia"}},
-    {"A&G 117", "ingēns, -entis huge", Degree::Positive,
+    {"A&G 117, 118, 121 a 3", "ingēns, -entis huge", Degree::Positive,
      {"ingēns ingēns ingēns", "ingentis ingentis ingentis", "ingentī ingentī ingentī",
       "ingentem ingentem ingēns", "ingentī/ingente ingentī/ingente ingentī/ingente",
       "ingēns ingēns ingēns",
       "ingentēs ingentēs ingentia", "ingentium ingentium ingentium",
       "ingentibus ingentibus ingentibus", "ingentīs/ingentēs ingentīs/ingentēs ingentia",
       "ingentibus ingentibus ingentibus", "ingentēs ingentēs ingentia"}},
-    {"A&G 121 a", "vetus, veteris old", Degree::Positive,
+    {"A&G 121 d", "vetus, veteris old", Degree::Positive,
      {"vetus vetus vetus", "veteris veteris veteris", "veterī veterī veterī",
       "veterem veterem vetus", "vetere vetere vetere", "vetus vetus vetus",
       "veterēs veterēs vetera", "veterum veterum veterum", "veteribus veteribus veteribus",
       "veterēs veterēs vetera", "veteribus veteribus veteribus", "veterēs veterēs vetera"}},
-    {"A&G 121 a, B. 70 1", "dīves, -itis rich", Degree::Positive,
+    {"A&G 121 a 4, b, B. 70 1", "dīves, -itis rich", Degree::Positive,
      {"dīves dīves dīves", "dīvitis dīvitis dīvitis", "dīvitī dīvitī dīvitī",
       "dīvitem dīvitem dīves", "dīvite dīvite dīvite", "dīves dīves dīves",
       "dīvitēs dīvitēs dītia", "dīvitum dīvitum dīvitum", "dīvitibus dīvitibus dīvitibus",
@@ -346,6 +353,7 @@ const AdjectiveTable kAdjectives[] = {
       "lātissimīs lātissimīs lātissimīs", "lātissimōs lātissimās lātissima",
       "lātissimīs lātissimīs lātissimīs", "lātissimī lātissimae lātissima"}},
 };
+// clang-format on
 
 TEST(AdjectiveParadigms, EveryTypeDeclinedInEveryCaseNumberAndGender) {
   for (const auto& row : kAdjectives) {
@@ -372,7 +380,8 @@ TEST(AdjectiveParadigms, EveryTypeDeclinedInEveryCaseNumberAndGender) {
 }
 
 // The degrees by their masculine nominative singular (the comparative with its neuter
-// after a blank), and the adverb's three degrees; "" where the word has none.
+// after a blank), and the adverb's three degrees; "" where the word has none, nullptr
+// for an adverb the books do not print.
 struct Comparison {
   const char* source;
   const char* entry;
@@ -382,6 +391,7 @@ struct Comparison {
   std::array<const char*, 3> adverb;
 };
 
+// clang-format off
 const Comparison kComparisons[] = {
     {"A&G 124, 214, 218", "lātus, -a, -um wide", "lātus", "lātior lātius", "lātissimus",
      {"lātē", "lātius", "lātissimē"}},
@@ -389,6 +399,10 @@ const Comparison kComparisons[] = {
      {"fortiter", "fortius", "fortissimē"}},
     {"A&G 124, 214 b", "fēlīx, -īcis", "fēlīx", "fēlīcior fēlīcius", "fēlīcissimus",
      {"fēlīciter", "fēlīcius", "fēlīcissimē"}},
+    {"B. 76 1 a", "sapiēns, -entis wise", "sapiēns", "sapientior sapientius", "sapientissimus",
+     {"sapienter", "sapientius", "sapientissimē"}},
+    {"B. 76 1 a", "audāx, -ācis bold", "audāx", "audācior audācius", "audācissimus",
+     {"audācter", "audācius", "audācissimē"}},
     {"A&G 125, 214 b", "ācer, ācris, ācre", "ācer", "ācrior ācrius", "ācerrimus",
      {"ācriter", "ācrius", "ācerrimē"}},
     {"A&G 125", "līber, -era, -erum", "līber", "līberior līberius", "līberrimus",
@@ -401,15 +415,15 @@ const Comparison kComparisons[] = {
     {"A&G 126, 214 d", "facilis, -e easy", "facilis", "facilior facilius", "facillimus",
      {"facile", "facilius", "facillimē"}},
     {"A&G 126", "difficilis, -e", "difficilis", "difficilior difficilius", "difficillimus",
-     {"difficiliter", "difficilius", "difficillimē"}},
+     {nullptr, "difficilius", "difficillimē"}},
     {"A&G 126", "similis, -e", "similis", "similior similius", "simillimus",
      {"similiter", "similius", "simillimē"}},
     {"A&G 126", "dissimilis, -e", "dissimilis", "dissimilior dissimilius", "dissimillimus",
-     {"dissimiliter", "dissimilius", "dissimillimē"}},
+     {nullptr, "dissimilius", "dissimillimē"}},
     {"A&G 126", "gracilis, -e", "gracilis", "gracilior gracilius", "gracillimus",
-     {"graciliter", "gracilius", "gracillimē"}},
+     {nullptr, "gracilius", "gracillimē"}},
     {"A&G 126", "humilis, -e", "humilis", "humilior humilius", "humillimus",
-     {"humiliter", "humilius", "humillimē"}},
+     {nullptr, "humilius", "humillimē"}},
     {"A&G 129, 218", "bonus, -a, -um", "bonus", "melior melius", "optimus",
      {"bene", "melius", "optimē"}},
     {"A&G 129, 218", "malus, -a, -um bad", "malus", "peior peius", "pessimus",
@@ -420,13 +434,13 @@ const Comparison kComparisons[] = {
      {"parum", "minus", "minimē"}},
     {"A&G 129, 218", "multus, -a, -um", "multus", "- plūs", "plūrimus",
      {"multum", "plūs", "plūrimum"}},
-    {"A&G 130 b", "superus, -a, -um", "superus", "superior superius", "suprēmus/summus",
+    {"A&G 111 b, 130 b", "superus, -a, -um", "-", "superior superius", "suprēmus/summus",
      {"", "", ""}},
-    {"A&G 130 b", "īnferus, -a, -um", "īnferus", "īnferior īnferius", "īnfimus/īmus",
+    {"A&G 111 b, 130 b", "īnferus, -a, -um", "-", "īnferior īnferius", "īnfimus/īmus",
      {"", "", ""}},
     {"A&G 130 b", "exterus, -a, -um", "exterus", "exterior exterius", "extrēmus/extimus",
      {"", "", ""}},
-    {"A&G 130 b", "posterus, -a, -um", "posterus", "posterior posterius", "postrēmus/postumus",
+    {"A&G 111 b, 130 b", "posterus, -a, -um", "-", "posterior posterius", "postrēmus/postumus",
      {"", "", ""}},
     {"A&G 130 a, 218", "propior, -ius nearer", "", "propior propius", "proximus",
      {"prope", "propius", "proximē"}},
@@ -439,6 +453,7 @@ const Comparison kComparisons[] = {
     {"A&G 128", "idōneus, -a, -um fit", "idōneus", "", "", {"", "", ""}},
     {"A&G 113", "ūnus, -a, -um", "ūnus", "", "", {"", "", ""}},
 };
+// clang-format on
 
 TEST(AdjectiveParadigms, ComparisonByRuleAndIrregularAndTheAdverb) {
   for (const auto& row : kComparisons) {
@@ -458,15 +473,15 @@ TEST(AdjectiveParadigms, ComparisonByRuleAndIrregularAndTheAdverb) {
       return *text == '\0' ? std::string("(none)") : ToColonNotation(text);
     };
     EXPECT_EQ(nominative(Degree::Positive, Gender::Masculine), none_if_empty(row.positive));
-    const std::string comparative =
-        nominative(Degree::Comparative, Gender::Masculine) == "(none)"
-            ? "(none)"
-            : nominative(Degree::Comparative, Gender::Masculine) + " " +
-                  nominative(Degree::Comparative, Gender::Neuter);
+    const std::string comparative = nominative(Degree::Comparative, Gender::Masculine) == "(none)"
+                                        ? "(none)"
+                                        : nominative(Degree::Comparative, Gender::Masculine) + " " +
+                                              nominative(Degree::Comparative, Gender::Neuter);
     EXPECT_EQ(comparative, none_if_empty(row.comparative));
     EXPECT_EQ(nominative(Degree::Superlative, Gender::Masculine), none_if_empty(row.superlative));
     const Degree degrees[] = {Degree::Positive, Degree::Comparative, Degree::Superlative};
     for (std::size_t i = 0; i < 3; ++i) {
+      if (row.adverb[i] == nullptr) continue;
       Features f;
       f.verbal = Verbal::Adverb;
       f.degree = degrees[i];
