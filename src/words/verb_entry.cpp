@@ -93,7 +93,8 @@ struct Irregular {
   bool perfect_first = false;  // o:di:, memini:, coepi: begin with their perfect
 };
 
-std::optional<Irregular> IrregularOf(std::string_view first, std::string_view second) {
+std::optional<Irregular> IrregularOf(std::string_view first, std::string_view second,
+                                     std::string_view third) {
   const std::string f = Lower(WithoutLength(first)), i = Lower(WithoutLength(second));
   auto prefix = [&](std::string_view ending) { return Without(first, ending).value_or(""); };
   if (f == "possum") return Irregular{"possum", ""};
@@ -106,8 +107,11 @@ std::optional<Irregular> IrregularOf(std::string_view first, std::string_view se
   if (EndsWith(f, "fero") && EndsWith(i, "ferre")) return Irregular{"fero", prefix("fero")};
   if (f == "fio" && i == "fieri") return Irregular{"fio", ""};
   if (f == "do" && i == "dare") return Irregular{"do", ""};
-  // e:do:, e:dere "put forth" is a regular verb; edo: "eat" is written with a short e.
-  if (f == "edo" && (i == "edere" || i == "esse") && first.rfind("e:", 0) != 0)
+  // e:do:, e:dere, e:didi: "put forth" is a regular verb; edo: "eat" has a short e and
+  // the perfect e:di:.
+  const std::string perfect = Lower(WithoutLength(third));
+  if (f == "edo" && (i == "edere" || i == "esse") && first.rfind("e:", 0) != 0 &&
+      (perfect.empty() || perfect == "edi"))
     return Irregular{"edo", ""};
   if (f == "odi" || f == "memini" || f == "coepi") return Irregular{f, "", true};
   if (f == "inquam") return Irregular{"inquam", ""};
@@ -187,6 +191,9 @@ EntryResult ReadVerbEntry(std::string_view entry) {
     if (IsMissing(part)) part.clear();
 
   const std::string& first = parts[0];
+  // A verb's first part is a word: not an abbreviation, not marks alone.
+  if (first.empty() || !std::isalpha(static_cast<unsigned char>(first[0])))
+    return Refuse(RefusalKind::kUnknownShape, named, "");
   const std::string f = Lower(WithoutLength(first));
   const bool deponent = EndsWith(f, "or");
   const bool verb_like_first = EndsWith(f, "o") || deponent;
@@ -208,7 +215,7 @@ EntryResult ReadVerbEntry(std::string_view entry) {
     if (part.find(':') != std::string::npos) marked = true;
   if (!marked) word.varieties.emplace_back("no vowel length");
 
-  const std::optional<Irregular> irregular = IrregularOf(first, second);
+  const std::optional<Irregular> irregular = IrregularOf(first, second, parts.size() > 2 ? parts[2] : std::string());
   if (irregular) {
     const std::size_t most = irregular->perfect_first ? 3 : 4;
     if (parts.size() > most) return Refuse(RefusalKind::kTooManyParts, named, parts[most]);
@@ -300,6 +307,13 @@ paradigm::Paradigm ConjugateVerbWord(const paradigm::Word& word) {
     const int conjugation = word.group == 3 && word.Has("-io") ? 5 : word.group;
     plan.present = verbs::RegularPresent(conjugation, stem(0));
     plan.root = stem(0);
+    // orior takes the third conjugation's present indicative (oreris, oritur, orimur).
+    if (conjugation == 4 && word.Has("deponent") && WithoutLength(stem(0)) == "or") {
+      auto& present = plan.present.passive[verbs::kPresentIndicative];
+      present[1] = {stem(0) + "eris", stem(0) + "ere"};
+      present[2] = {stem(0) + "itur"};
+      present[3] = {stem(0) + "imur"};
+    }
   }
   if (!plan.perfect_given) plan.perfect_stem = stem(1);
   plan.participle_stem = stem(2);

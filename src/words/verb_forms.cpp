@@ -38,6 +38,7 @@ struct ConjugationEndings {
   const char* gerund;
 };
 
+// clang-format off
 // Allen and Greenough 184-189.
 constexpr ConjugationEndings kFirst = {
     {{{"o:", "a:s", "at", "a:mus", "a:tis", "ant"},
@@ -124,13 +125,20 @@ constexpr ConjugationEndings kFourth = {
     {"i:tor", "i:tor", "iuntor"},
     "i:re", "i:ri:", "ie:ns", "ient", "iend"};
 
+// clang-format on
+
 const ConjugationEndings& EndingsOf(int conjugation) {
   switch (conjugation) {
-    case 1: return kFirst;
-    case 2: return kSecond;
-    case 4: return kFourth;
-    case 5: return kThirdIo;
-    default: return kThird;
+    case 1:
+      return kFirst;
+    case 2:
+      return kSecond;
+    case 4:
+      return kFourth;
+    case 5:
+      return kThirdIo;
+    default:
+      return kThird;
   }
 }
 
@@ -153,6 +161,7 @@ void AddReVariant(Forms& forms) {
   forms.push_back(std::move(re));
 }
 
+// clang-format off
 // The perfect active endings by tense (perfect, pluperfect, future perfect indicative;
 // perfect, pluperfect subjunctive), Allen and Greenough 184.
 constexpr std::array<Six, 5> kPerfectEndings = {{
@@ -171,6 +180,8 @@ constexpr std::array<Six, 5> kSumAfterParticiple = {{
     {"sim", "si:s", "sit", "si:mus", "si:tis", "sint"},
     {"essem", "esse:s", "esset", "esse:mus", "esse:tis", "essent"},
 }};
+
+// clang-format on
 
 // How a perfect stem shortens (Allen and Greenough 181): stems in -a:v-, -e:v-, -o:v-
 // lose v and the vowel after it before s or r (ama:sti:, ama:runt, ama:ram); stems in
@@ -217,7 +228,7 @@ Forms PerfectForms(const PerfectStem& p, std::string_view ending) {
       break;
     }
     case Shortening::kIV: {
-      std::string base = p.stem.substr(0, p.stem.size() - 1);  // audi: or audi
+      std::string base = p.stem.substr(0, p.stem.size() - 1);    // audi: or audi
       if (!base.empty() && base.back() == ':') base.pop_back();  // audi
       if (before_s) {
         forms.push_back(base + (p.stem.find(':') != std::string::npos ? ":" : "") +
@@ -235,6 +246,7 @@ Forms PerfectForms(const PerfectStem& p, std::string_view ending) {
   return forms;
 }
 
+// clang-format off
 // The 1st/2nd-declension adjective endings by number, case (nom, gen, dat, acc, abl,
 // voc) and gender (m, f, n), Allen and Greenough 110.
 constexpr std::array<std::array<std::array<const char*, 3>, 6>, 2> kFirstSecond = {{
@@ -243,6 +255,8 @@ constexpr std::array<std::array<std::array<const char*, 3>, 6>, 2> kFirstSecond 
     {{{"i:", "ae", "a"}, {"o:rum", "a:rum", "o:rum"}, {"i:s", "i:s", "i:s"},
       {"o:s", "a:s", "a"}, {"i:s", "i:s", "i:s"}, {"i:", "ae", "a"}}},
 }};
+
+// clang-format on
 
 constexpr std::array<Case, 6> kCases = {Case::Nominative, Case::Genitive, Case::Dative,
                                         Case::Accusative, Case::Ablative, Case::Vocative};
@@ -302,18 +316,39 @@ void DeclinePresentParticiple(std::vector<Cell>& cells, Features base,
         Forms forms;
         if (n == 0) {
           switch (c) {
-            case 0: case 5: forms = {nominative}; break;
-            case 1: forms = {stem + "is"}; break;
-            case 2: forms = {stem + "i:"}; break;
-            case 3: forms = {neuter ? nominative : stem + "em"}; break;
-            case 4: forms = {stem + "e", stem + "i:"}; break;
+            case 0:
+            case 5:
+              forms = {nominative};
+              break;
+            case 1:
+              forms = {stem + "is"};
+              break;
+            case 2:
+              forms = {stem + "i:"};
+              break;
+            case 3:
+              forms = {neuter ? nominative : stem + "em"};
+              break;
+            case 4:
+              forms = {stem + "e", stem + "i:"};
+              break;
           }
         } else {
           switch (c) {
-            case 0: case 5: forms = {neuter ? stem + "ia" : stem + "e:s"}; break;
-            case 1: forms = {stem + "ium"}; break;
-            case 2: case 4: forms = {stem + "ibus"}; break;
-            case 3: forms = neuter ? Forms{stem + "ia"} : Forms{stem + "e:s", stem + "i:s"}; break;
+            case 0:
+            case 5:
+              forms = {neuter ? stem + "ia" : stem + "e:s"};
+              break;
+            case 1:
+              forms = {stem + "ium"};
+              break;
+            case 2:
+            case 4:
+              forms = {stem + "ibus"};
+              break;
+            case 3:
+              forms = neuter ? Forms{stem + "ia"} : Forms{stem + "e:s", stem + "i:s"};
+              break;
           }
         }
         Features f = base;
@@ -430,7 +465,7 @@ std::vector<Cell> AssembleCells(const VerbPlan& plan) {
     for (const Step& step : kSteps) {
       if (step.perfect ? !perfect_system : !present) continue;
       for (int person = 0; person < 6; ++person) {
-        Forms forms = !step.perfect             ? rows[step.row][person]
+        Forms forms = !step.perfect            ? rows[step.row][person]
                       : voice == Voice::Active ? perfect_active(step.row, person)
                                                : perfect_passive(step.row, person);
         cells.push_back({Finite(step.tense, step.mood, voice, person), std::move(forms)});
@@ -443,9 +478,10 @@ std::vector<Cell> AssembleCells(const VerbPlan& plan) {
                      s.imperative_active[0]});
     cells.push_back({Imperative(Tense::Present, Voice::Active, Person::Second, Number::Plural),
                      s.imperative_active[1]});
-    const std::array<std::pair<Person, Number>, 4> future = {
-        {{Person::Second, Number::Singular}, {Person::Third, Number::Singular},
-         {Person::Second, Number::Plural}, {Person::Third, Number::Plural}}};
+    const std::array<std::pair<Person, Number>, 4> future = {{{Person::Second, Number::Singular},
+                                                              {Person::Third, Number::Singular},
+                                                              {Person::Second, Number::Plural},
+                                                              {Person::Third, Number::Plural}}};
     for (int i = 0; i < 4; ++i)
       cells.push_back({Imperative(Tense::Future, Voice::Active, future[i].first, future[i].second),
                        s.future_imperative_active[i]});
@@ -453,14 +489,13 @@ std::vector<Cell> AssembleCells(const VerbPlan& plan) {
   if (plan.passive_present || plan.passive_perfect) {
     finite(Voice::Passive, s.passive, plan.passive_present, plan.passive_perfect);
     if (plan.passive_present) {
-      cells.push_back(
-          {Imperative(Tense::Present, Voice::Passive, Person::Second, Number::Singular),
-           s.imperative_passive[0]});
+      cells.push_back({Imperative(Tense::Present, Voice::Passive, Person::Second, Number::Singular),
+                       s.imperative_passive[0]});
       cells.push_back({Imperative(Tense::Present, Voice::Passive, Person::Second, Number::Plural),
                        s.imperative_passive[1]});
-      const std::array<std::pair<Person, Number>, 3> future = {
-          {{Person::Second, Number::Singular}, {Person::Third, Number::Singular},
-           {Person::Third, Number::Plural}}};
+      const std::array<std::pair<Person, Number>, 3> future = {{{Person::Second, Number::Singular},
+                                                                {Person::Third, Number::Singular},
+                                                                {Person::Third, Number::Plural}}};
       for (int i = 0; i < 3; ++i)
         cells.push_back(
             {Imperative(Tense::Future, Voice::Passive, future[i].first, future[i].second),
@@ -470,11 +505,11 @@ std::vector<Cell> AssembleCells(const VerbPlan& plan) {
 
   // Infinitives.
   if (plan.active_finite)
-    cells.push_back({VerbalCell(Verbal::Infinitive, Tense::Present, Voice::Active),
-                     s.infinitive_active});
+    cells.push_back(
+        {VerbalCell(Verbal::Infinitive, Tense::Present, Voice::Active), s.infinitive_active});
   if (plan.passive_present)
-    cells.push_back({VerbalCell(Verbal::Infinitive, Tense::Present, Voice::Passive),
-                     s.infinitive_passive});
+    cells.push_back(
+        {VerbalCell(Verbal::Infinitive, Tense::Present, Voice::Passive), s.infinitive_passive});
   if (plan.active_finite) {
     Forms forms;
     if (plan.perfect_given) {
@@ -485,8 +520,9 @@ std::vector<Cell> AssembleCells(const VerbPlan& plan) {
     cells.push_back({VerbalCell(Verbal::Infinitive, Tense::Perfect, Voice::Active), forms});
   }
   if (plan.passive_perfect)
-    cells.push_back({VerbalCell(Verbal::Infinitive, Tense::Perfect, Voice::Passive),
-                     plan.perfect_participle ? Periphrasis(plan.participle_stem, "esse") : Forms{}});
+    cells.push_back(
+        {VerbalCell(Verbal::Infinitive, Tense::Perfect, Voice::Passive),
+         plan.perfect_participle ? Periphrasis(plan.participle_stem, "esse") : Forms{}});
   {
     Forms forms;
     if (plan.future_participle) forms = Periphrasis(plan.participle_stem + "u:r", "esse");
@@ -514,9 +550,10 @@ std::vector<Cell> AssembleCells(const VerbPlan& plan) {
 
   // Gerund and supine.
   if (!s.gerund_stem.empty()) {
-    const std::array<std::pair<Case, const char*>, 4> gerund = {
-        {{Case::Genitive, "i:"}, {Case::Dative, "o:"}, {Case::Accusative, "um"},
-         {Case::Ablative, "o:"}}};
+    const std::array<std::pair<Case, const char*>, 4> gerund = {{{Case::Genitive, "i:"},
+                                                                 {Case::Dative, "o:"},
+                                                                 {Case::Accusative, "um"},
+                                                                 {Case::Ablative, "o:"}}};
     for (const auto& [c, ending] : gerund) {
       Features f = VerbalCell(Verbal::Gerund, Tense::None, Voice::None);
       f.grammatical_case = c;
@@ -524,9 +561,8 @@ std::vector<Cell> AssembleCells(const VerbPlan& plan) {
     }
   }
   if (plan.supine) {
-    for (const auto& [c, ending] :
-         std::array<std::pair<Case, const char*>, 2>{{{Case::Accusative, "um"},
-                                                      {Case::Ablative, "u:"}}}) {
+    for (const auto& [c, ending] : std::array<std::pair<Case, const char*>, 2>{
+             {{Case::Accusative, "um"}, {Case::Ablative, "u:"}}}) {
       Features f = VerbalCell(Verbal::Supine, Tense::None, Voice::None);
       f.grammatical_case = c;
       cells.push_back({f, One(plan.participle_stem, ending)});

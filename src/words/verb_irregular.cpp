@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "words/entry_text.h"
 #include "words/verb_system.h"
 
 namespace verbarium::words::verbs {
@@ -26,6 +27,7 @@ struct IrregularTable {
   const char* gerund;
 };
 
+// clang-format off
 constexpr Six kNoRow = {"", "", "", "", "", ""};
 
 // sum, Allen and Greenough 170.
@@ -69,6 +71,20 @@ constexpr IrregularTable kEo = {
     {"", ""},
     {"", "", ""},
     "i:re", "", "ie:ns", "eunt", "eund"};
+
+// The transitive compounds of eo: have the whole passive (Allen and Greenough 204.a).
+constexpr IrregularTable kEoPassive = {
+    {{kNoRow, kNoRow, kNoRow, kNoRow, kNoRow}},
+    {{{"eor", "i:ris/i:re", "i:tur", "i:mur", "i:mini:", "euntur"},
+      {"i:bar", "i:ba:ris/i:ba:re", "i:ba:tur", "i:ba:mur", "i:ba:mini:", "i:bantur"},
+      {"i:bor", "i:beris/i:bere", "i:bitur", "i:bimur", "i:bimini:", "i:buntur"},
+      {"ear", "ea:ris/ea:re", "ea:tur", "ea:mur", "ea:mini:", "eantur"},
+      {"i:rer", "i:re:ris/i:re:re", "i:re:tur", "i:re:mur", "i:re:mini:", "i:rentur"}}},
+    {"", ""},
+    {"", "", "", ""},
+    {"i:re", "i:mini:"},
+    {"i:tor", "i:tor", "euntor"},
+    "", "i:ri:", "", "", ""};
 
 // volo:, no:lo:, ma:lo:, Allen and Greenough 199.
 constexpr IrregularTable kVolo = {
@@ -219,6 +235,8 @@ constexpr IrregularTable kPerfectOnly = {
     {"", "", ""},
     "", "", "", "", ""};
 
+// clang-format on
+
 // pro:sum keeps its old d before a vowel (Allen and Greenough 198.a).
 std::string Join(std::string_view prefix, std::string_view form) {
   std::string out(prefix);
@@ -283,8 +301,7 @@ void IrregularPlan(std::string_view key, std::string_view prefix, VerbPlan& plan
     if (prefix.empty()) {
       // forem beside essem, fore beside futu:rus esse (Allen and Greenough 170.a).
       const Six forem = {"forem", "fore:s", "foret", "fore:mus", "fore:tis", "forent"};
-      for (int p = 0; p < 6; ++p)
-        plan.present.active[kImperfectSubjunctive][p].push_back(forem[p]);
+      for (int p = 0; p < 6; ++p) plan.present.active[kImperfectSubjunctive][p].push_back(forem[p]);
       plan.extra_future_infinitive = {"fore"};
     }
     // absum and praesum have a present participle (Allen and Greenough 170.b).
@@ -297,7 +314,17 @@ void IrregularPlan(std::string_view key, std::string_view prefix, VerbPlan& plan
     NoPassive(plan);
   } else if (key == "eo") {
     plan.present = FromTable(kEo, prefix);
-    NoPassive(plan);
+    const std::string bare = WithoutLength(prefix);
+    if (bare == "ad" || bare == "in" || bare == "ob" || bare == "praeter" || bare == "sub" ||
+        bare == "trans" || bare == "circum") {
+      const PresentSystem passive = FromTable(kEoPassive, prefix);
+      plan.present.passive = passive.passive;
+      plan.present.imperative_passive = passive.imperative_passive;
+      plan.present.future_imperative_passive = passive.future_imperative_passive;
+      plan.present.infinitive_passive = passive.infinitive_passive;
+    } else {
+      NoPassive(plan);
+    }
   } else if (key == "volo" || key == "nolo" || key == "malo") {
     plan.present = FromTable(key == "volo" ? kVolo : key == "nolo" ? kNolo : kMalo, "");
     NoPassive(plan);

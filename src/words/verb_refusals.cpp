@@ -12,6 +12,7 @@ namespace {
 // entry, %h its first part, %f the part that could not be read.
 using Sentences = std::array<const char*, 6>;
 
+// clang-format off
 const Sentences* SentencesOf(RefusalKind kind) {
   static const Sentences kNoInfinitive = {
       "'%f' is no infinitive of '%h'",
@@ -65,15 +66,22 @@ const Sentences* SentencesOf(RefusalKind kind) {
     default: return nullptr;
   }
 }
+// clang-format on
 
 int Column(base::Language language) {
   switch (language) {
-    case base::Language::Spanish: return 1;
-    case base::Language::German: return 2;
-    case base::Language::French: return 3;
-    case base::Language::Latin: return 4;
-    case base::Language::Italian: return 5;
-    default: return 0;
+    case base::Language::Spanish:
+      return 1;
+    case base::Language::German:
+      return 2;
+    case base::Language::French:
+      return 3;
+    case base::Language::Latin:
+      return 4;
+    case base::Language::Italian:
+      return 5;
+    default:
+      return 0;
   }
 }
 

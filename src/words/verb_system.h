@@ -17,17 +17,23 @@ using Forms = std::vector<std::string>;  // accepted forms, the first the shown 
 using Row = std::array<Forms, 6>;        // 1st, 2nd, 3rd singular, then plural
 
 // The five tenses of the present system in the order of the rows below.
-enum PresentTense { kPresentIndicative, kImperfectIndicative, kFutureIndicative,
-                    kPresentSubjunctive, kImperfectSubjunctive, kPresentTenseCount };
+enum PresentTense {
+  kPresentIndicative,
+  kImperfectIndicative,
+  kFutureIndicative,
+  kPresentSubjunctive,
+  kImperfectSubjunctive,
+  kPresentTenseCount
+};
 
 // Everything built on the present stem. An empty Forms is a form the verb lacks.
 struct PresentSystem {
   std::array<Row, kPresentTenseCount> active{};
   std::array<Row, kPresentTenseCount> passive{};
-  std::array<Forms, 2> imperative_active{};         // 2nd singular, 2nd plural
-  std::array<Forms, 4> future_imperative_active{};  // 2nd sg, 3rd sg, 2nd pl, 3rd pl
-  std::array<Forms, 2> imperative_passive{};        // 2nd singular, 2nd plural
-  std::array<Forms, 3> future_imperative_passive{}; // 2nd sg, 3rd sg, 3rd pl
+  std::array<Forms, 2> imperative_active{};          // 2nd singular, 2nd plural
+  std::array<Forms, 4> future_imperative_active{};   // 2nd sg, 3rd sg, 2nd pl, 3rd pl
+  std::array<Forms, 2> imperative_passive{};         // 2nd singular, 2nd plural
+  std::array<Forms, 3> future_imperative_passive{};  // 2nd sg, 3rd sg, 3rd pl
   Forms infinitive_active, infinitive_passive;
   // The present participle: nominative singular and the stem of the other cases
   // ("ama:ns", "amant"); empty where the verb has none.
@@ -40,9 +46,9 @@ struct PresentSystem {
 // What the assembly needs besides the present system.
 struct VerbPlan {
   PresentSystem present;
-  bool active_finite = true;   // active finite cells exist (not for deponents)
-  bool passive_present = true; // passive cells of the present system exist
-  bool passive_perfect = true; // passive perfect system cells exist
+  bool active_finite = true;    // active finite cells exist (not for deponents)
+  bool passive_present = true;  // passive cells of the present system exist
+  bool passive_perfect = true;  // passive perfect system cells exist
   // The root the regular endings follow ("am"; empty for the irregular verbs).
   std::string root;
   // The perfect stem ("ama:v", "fu", "tul"); empty where the verb lacks the perfect.

@@ -197,14 +197,14 @@ TEST(VerbConjugationTest, AMissingPartLeavesItsCellsEmpty) {
   EXPECT_EQ(FirstForms(no_supine, "RIA"), "timui:|timuisti:|timuit|timuimus|timuistis|timue:runt");
   EXPECT_EQ(FirstForms(no_supine, "PIP"), "timeor|time:ris|time:tur|time:mur|time:mini:|timentur");
   EXPECT_EQ(FirstForms(no_supine, "RIP"), "-|-|-|-|-|-");
-  EXPECT_EQ(FormsOf(no_supine, Verbal(paradigm::Verbal::Supine, paradigm::Tense::None,
+  EXPECT_EQ(FormsOf(no_supine, VerbalCell(paradigm::Verbal::Supine, paradigm::Tense::None,
                                       paradigm::Voice::None)), "(none)");
 
   const paradigm::Paradigm no_perfect = Conjugated("ferio:, feri:re");
   EXPECT_EQ(FirstForms(no_perfect, "PIA"), "ferio:|feri:s|ferit|feri:mus|feri:tis|feriunt");
   EXPECT_EQ(FirstForms(no_perfect, "RIA"), "-|-|-|-|-|-");
   EXPECT_EQ(FirstForms(no_perfect, "LSA"), "-|-|-|-|-|-");
-  EXPECT_EQ(FormsOf(no_perfect, Verbal(paradigm::Verbal::Infinitive, paradigm::Tense::Perfect,
+  EXPECT_EQ(FormsOf(no_perfect, VerbalCell(paradigm::Verbal::Infinitive, paradigm::Tense::Perfect,
                                        paradigm::Voice::Active)), "");
 }
 

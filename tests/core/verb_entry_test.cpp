@@ -96,6 +96,8 @@ const ReadRow kReadRows[] = {
      "edo:|edere|e:di:|e:sum"},
     {"e:do:, e:dere, e:didi:, e:ditum", "e:do:, e:dere, e:didi:, e:ditum", 3, "",
      "e:do:|e:dere|e:didi:|e:ditum"},
+    {"edo, edere, edidi, editum", "edo, edere, edidi, editum", 3, "no vowel length",
+     "edo|edere|edidi|editum"},
     {"o:di:, o:disse, o:su:rus", "o:di:, o:disse, o:su:rus", 0,
      "irregular|future participle only", "o:di:|o:disse|o:su:rus"},
     {"inquam", "inquam", 0, "no vowel length|irregular", "inquam"},
@@ -161,7 +163,8 @@ TEST(VerbEntryTest, RefusesWithASentenceNamingThePartAndTheEntry) {
 // Entries of nouns and adjectives are no verbs: the other readers may try them.
 TEST(VerbEntryTest, LeavesOtherShapesToTheOtherReaders) {
   for (const char* entry : {"re:x, re:gis m.", "puella, -ae f.", "sermo:, sermo:nis m.",
-                            "amor, amo:ris m.", "bonus, -a, -um", "a:cer, a:cris, a:cre", "virgo"}) {
+                            "amor, amo:ris m.", "bonus, -a, -um", "a:cer, a:cris, a:cre", "virgo",
+                            "-o, -a:re", ":, :", ", , ,"}) {
     const EntryResult read = ReadVerbEntry(entry);
     const auto* refusal = std::get_if<Refusal>(&read);
     ASSERT_NE(refusal, nullptr) << entry;

@@ -68,7 +68,7 @@ inline std::string FirstForms(const paradigm::Paradigm& p, std::string_view code
   return out;
 }
 
-inline Features Verbal(paradigm::Verbal verbal, paradigm::Tense tense, paradigm::Voice voice) {
+inline Features VerbalCell(paradigm::Verbal verbal, paradigm::Tense tense, paradigm::Voice voice) {
   Features f;
   f.verbal = verbal;
   f.tense = tense;
