@@ -76,7 +76,7 @@ TEST(WordDrill, AnAdjectiveByGenderAndDegree) {
   ASSERT_EQ(feminine.size(), 12u);
   EXPECT_EQ(feminine[0].accepted.front(), "bona");
   EXPECT_EQ(feminine[4].accepted.front(), "bona:");
-  EXPECT_EQ(feminine[0].cell, "nom.sg.f");
+  EXPECT_EQ(feminine[0].cell, "pos.nom.sg.f");
 
   choice.gender = Gender::None;
   const auto all = Ask("bonus, -a, -um", choice);
@@ -89,9 +89,9 @@ TEST(WordDrill, AnAdjectiveByGenderAndDegree) {
   const auto compared = Ask("bonus, -a, -um", choice);
   ASSERT_EQ(compared.size(), 108u);
   EXPECT_EQ(compared[36].accepted.front(), "melior");
-  EXPECT_EQ(compared[36].cell, "nom.sg.m.comp");
+  EXPECT_EQ(compared[36].cell, "comp.nom.sg.m");
   EXPECT_EQ(compared[72].accepted.front(), "optimus");
-  EXPECT_EQ(compared[72].cell, "nom.sg.m.sup");
+  EXPECT_EQ(compared[72].cell, "sup.nom.sg.m");
 }
 
 // A&G 184, 190: the chosen tenses, the chosen voices; a deponent's forms in either.
@@ -102,7 +102,7 @@ TEST(WordDrill, AVerbInTheChosenTensesAndVoices) {
   choice.passive = false;
   EXPECT_EQ(Firsts(Ask("amo:, ama:re, ama:vi:, ama:tum", choice)),
             (std::vector<std::string>{"amo:", "ama:s", "amat", "ama:mus", "ama:tis", "amant"}));
-  EXPECT_EQ(Ask("amo:, ama:re, ama:vi:, ama:tum", choice)[5].cell, "pres.ind.act.3pl");
+  EXPECT_EQ(Ask("amo:, ama:re, ama:vi:, ama:tum", choice)[5].cell, "t01.3pl");
   choice.active = false;
   choice.passive = true;
   EXPECT_EQ(Firsts(Ask("amo:, ama:re, ama:vi:, ama:tum", choice)),
@@ -171,6 +171,37 @@ TEST(WordDrill, ThePrincipalParts) {
   }
 }
 
+// A wrong answer that is another cell of the word is named as that cell; a slip of the
+// asked form as one letter off.
+TEST(WordDrill, AWrongAnswerIsDiagnosedFromTheWordsParadigm) {
+  WordDrillChoice choice;
+  choice.kind = WordDrillKind::kDeclension;
+  const auto noun = Ask("re:x, re:gis m.", choice);
+  const WordQuestion& genitive = noun[1];
+  ASSERT_EQ(genitive.cell, "gen.sg");
+  ASSERT_TRUE(genitive.diagnosis_cell);
+  const auto other = drills::Diagnose(*genitive.diagnosis_cell, genitive.accepted.front(),
+                                      "re:gem", genitive.diagnosis, true);
+  ASSERT_FALSE(other.empty());
+  EXPECT_EQ(other.front().kind, drills::DiagnosisKind::kOtherCell);
+  EXPECT_EQ(drills::DiagnosisSentence(other.front(), base::Language::English),
+            "That is the accusative singular.");
+  const auto slip = drills::Diagnose(*genitive.diagnosis_cell, genitive.accepted.front(),
+                                     "re:gs", genitive.diagnosis, true);
+  ASSERT_FALSE(slip.empty());
+  EXPECT_EQ(slip.front().kind, drills::DiagnosisKind::kOneLetter);
+
+  choice.kind = WordDrillKind::kConjugation;
+  choice.tenses = {{Tense::Present, Mood::Indicative}};
+  choice.passive = false;
+  const auto verb = Ask("amo:, ama:re, ama:vi:, ama:tum", choice);
+  // ama:bat for ama:s: another tense of the same verb.
+  const auto tense = drills::Diagnose(*verb[1].diagnosis_cell, verb[1].accepted.front(),
+                                      "ama:bat", verb[1].diagnosis, true);
+  ASSERT_FALSE(tense.empty());
+  EXPECT_EQ(tense.front().kind, drills::DiagnosisKind::kOtherTense);
+}
+
 TEST(WordDrill, TheItemIsTheWordsTextIdentity) {
   WordDrillChoice choice;
   choice.kind = WordDrillKind::kDeclension;
@@ -196,7 +227,7 @@ TEST(WordDrill, JudgedAsTheBoxDrillsJudge) {
   // A&G 116: omnis, accusative plural omne:s or omni:s.
   auto questions = Ask("omnis, omne", choice);
   std::size_t accusative_plural = 0;
-  while (questions[accusative_plural].cell != "acc.pl.m") ++accusative_plural;
+  while (questions[accusative_plural].cell != "pos.acc.pl.m") ++accusative_plural;
   std::vector<WordQuestion> asked(questions.begin() + accusative_plural, questions.end());
   drills::WordsDrill drill(asked);
   EXPECT_EQ(drill.Judge("omnes"), drills::Verdict::kWrong);

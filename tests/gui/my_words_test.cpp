@@ -145,12 +145,12 @@ class MyWordsTest : public QObject {
     // A&G 110: bona, bonae (one gender: the feminine).
     QTest::newRow("adjectives") << int(WordDrillKind::kAdjectives) << "Chapter 1"
                                 << int(ExerciseKind::Declination) << "words adjective"
-                                << "bonus, -a, -um" << "nom.sg.f" << "bona" << "gen.sg.f" << "bonai";
+                                << "bonus, -a, -um" << "pos.nom.sg.f" << "bona" << "pos.gen.sg.f" << "bonai";
     // A&G 184: amo:, ama:s.
     QTest::newRow("conjugation") << int(WordDrillKind::kConjugation) << "Chapter 2"
                                  << int(ExerciseKind::Conjugation) << "words verb"
-                                 << "amo:, ama:re, ama:vi:, ama:tum" << "pres.ind.act.1sg" << "amo:"
-                                 << "pres.ind.act.2sg" << "ama:x";
+                                 << "amo:, ama:re, ama:vi:, ama:tum" << "t01.1sg" << "amo:"
+                                 << "t01.2sg" << "ama:x";
     // A&G 184: ama:re, ama:ri:.
     QTest::newRow("verbals") << int(WordDrillKind::kVerbals) << "Chapter 2"
                              << int(ExerciseKind::Conjugation) << "words verb"
@@ -159,8 +159,8 @@ class MyWordsTest : public QObject {
     // The genitive and gender of puella.
     QTest::newRow("principal parts") << int(WordDrillKind::kPrincipalParts) << "Chapter 1"
                                      << int(ExerciseKind::Declination) << "words noun"
-                                     << "puella, -ae f." << "part.genitive" << "puellae"
-                                     << "part.gender" << "m.";
+                                     << "puella, -ae f." << "pp.genitive" << "puellae"
+                                     << "pp.gender" << "m.";
   }
   void EachDrillAnsweredRightAndWrong() {
     QFETCH(int, kind);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "paradigm/lexicon_words.h"
 #include "words/entry_text.h"
 
 namespace verbarium::drills {
@@ -19,56 +20,6 @@ using paradigm::Tense;
 using paradigm::Verbal;
 using paradigm::Voice;
 using paradigm::WordKind;
-
-std::string_view CaseCode(Case c) {
-  switch (c) {
-    case Case::Nominative: return "nom";
-    case Case::Genitive: return "gen";
-    case Case::Dative: return "dat";
-    case Case::Accusative: return "acc";
-    case Case::Ablative: return "abl";
-    case Case::Vocative: return "voc";
-    case Case::Locative: return "loc";
-    case Case::None: break;
-  }
-  return "";
-}
-std::string_view TenseCodeOf(Tense t) {
-  switch (t) {
-    case Tense::Present: return "pres";
-    case Tense::Imperfect: return "impf";
-    case Tense::Future: return "fut";
-    case Tense::Perfect: return "perf";
-    case Tense::Pluperfect: return "plup";
-    case Tense::FuturePerfect: return "futp";
-    case Tense::None: break;
-  }
-  return "";
-}
-std::string_view MoodCode(Mood m) {
-  switch (m) {
-    case Mood::Indicative: return "ind";
-    case Mood::Subjunctive: return "subj";
-    case Mood::Imperative: return "imp";
-    case Mood::None: break;
-  }
-  return "";
-}
-
-void Add(std::string& code, std::string_view part) {
-  if (part.empty()) return;
-  if (!code.empty()) code += '.';
-  code += part;
-}
-
-void AddCaseNumberGender(std::string& code, const Features& f) {
-  Add(code, CaseCode(f.grammatical_case));
-  Add(code, f.number == Number::Singular ? "sg" : f.number == Number::Plural ? "pl" : "");
-  Add(code, f.gender == Gender::Masculine  ? "m"
-            : f.gender == Gender::Feminine ? "f"
-            : f.gender == Gender::Neuter   ? "n"
-                                           : "");
-}
 
 // The case order of the box drills, the vocative and the locative after the ablative.
 int CaseRank(Case c, base::CaseOrder order) {
@@ -88,9 +39,9 @@ int CaseRank(Case c, base::CaseOrder order) {
 int GenderRank(Gender g) { return static_cast<int>(g); }
 int DegreeRank(Degree d) { return d == Degree::None ? 1 : static_cast<int>(d); }
 
-// The spec's positional cells for the diagnosis: a case slot for N G D A Ab, a tense 1..21
-// and person 1..6 for the finite verb of the drills' tenses.
-std::optional<drills::Cell> NounDiagnosisCell(const Features& f) {
+// An adjective's cell as the case slot of the drills (N G D A Ab by number), so that the
+// diagnosis names another case of the same gender and degree.
+std::optional<drills::Cell> AdjectiveDiagnosisCell(const Features& f) {
   int c = -1;
   switch (f.grammatical_case) {
     case Case::Nominative: c = 0; break;
@@ -102,26 +53,6 @@ std::optional<drills::Cell> NounDiagnosisCell(const Features& f) {
   }
   if (f.number == Number::None) return std::nullopt;
   return NounCell(c + (f.number == Number::Plural ? 5 : 0));
-}
-
-std::optional<drills::Cell> VerbDiagnosisCell(const Features& f) {
-  if (f.verbal != Verbal::None || f.person == Person::None || f.number == Number::None)
-    return std::nullopt;
-  const int person = static_cast<int>(f.person) + (f.number == Number::Plural ? 3 : 0);
-  const int t = static_cast<int>(f.tense);  // 1 present .. 6 future perfect
-  int tense = 0;
-  if (f.mood == Mood::Indicative) {
-    tense = f.voice == Voice::Passive ? 11 + t : t;
-  } else if (f.mood == Mood::Subjunctive) {
-    static constexpr int kSubj[] = {0, 1, 2, 0, 3, 4, 0};  // pres impf perf plup
-    if (kSubj[t] == 0) return std::nullopt;
-    tense = (f.voice == Voice::Passive ? 17 : 6) + kSubj[t];
-  } else if (f.mood == Mood::Imperative && f.tense == Tense::Present &&
-             f.voice == Voice::Active) {
-    tense = 11;
-  }
-  if (tense == 0) return std::nullopt;
-  return VerbCell(tense, person);
 }
 
 std::string Marked(std::string_view form, std::string_view mark) {
@@ -210,7 +141,7 @@ std::vector<WordQuestion> PrincipalParts(const paradigm::Paradigm& p, base::Lang
     if (cell == nullptr) return;
     WordQuestion q = Base(word, language, mark);
     q.part = name;
-    q.cell = std::string("part.") + name;
+    q.cell = std::string("pp.") + name;
     q.features = cell->features;
     q.accepted = MarkedForms(cell->forms, mark);
     out.push_back(std::move(q));
@@ -223,7 +154,7 @@ std::vector<WordQuestion> PrincipalParts(const paradigm::Paradigm& p, base::Lang
     if (!word.genders.empty()) {
       WordQuestion q = Base(word, language, mark);
       q.part = "gender";
-      q.cell = "part.gender";
+      q.cell = "pp.gender";
       q.accepted = {GenderText(word.genders)};
       if (word.genders.size() == 2) q.accepted.push_back("c.");
       out.push_back(std::move(q));
@@ -292,101 +223,56 @@ bool DrillTakes(WordDrillKind kind, WordKind word) {
   return false;
 }
 
-std::string WordCellCode(const Features& f) {
-  std::string code;
-  switch (f.verbal) {
-    case Verbal::None:
-      if (f.person != Person::None) {
-        Add(code, TenseCodeOf(f.tense));
-        Add(code, MoodCode(f.mood));
-        Add(code, f.voice == Voice::Passive ? "pass" : "act");
-        Add(code, std::to_string(static_cast<int>(f.person)) +
-                      (f.number == Number::Plural ? "pl" : "sg"));
-        return code;
-      }
-      AddCaseNumberGender(code, f);
-      break;
-    case Verbal::Infinitive:
-      code = "inf";
-      Add(code, TenseCodeOf(f.tense));
-      Add(code, f.voice == Voice::Passive ? "pass" : "act");
-      return code;
-    case Verbal::Participle:
-      code = "ptc";
-      Add(code, TenseCodeOf(f.tense));
-      Add(code, f.voice == Voice::Passive ? "pass" : "act");
-      AddCaseNumberGender(code, f);
-      return code;
-    case Verbal::Gerund:
-      code = "ger";
-      Add(code, CaseCode(f.grammatical_case));
-      return code;
-    case Verbal::Gerundive:
-      code = "gdv";
-      AddCaseNumberGender(code, f);
-      return code;
-    case Verbal::Supine:
-      code = "sup";
-      Add(code, CaseCode(f.grammatical_case));
-      return code;
-    case Verbal::Adverb:
-      code = "adv";
-      break;
-  }
-  Add(code, f.degree == Degree::Comparative   ? "comp"
-            : f.degree == Degree::Superlative ? "sup"
-            : f.verbal == Verbal::Adverb      ? "pos"
-                                              : "");
-  return code;
-}
-
-std::vector<WordQuestion> BuildWordQuestions(const paradigm::Paradigm& p,
+std::vector<WordQuestion> BuildWordQuestions(const paradigm::Paradigm& given,
                                              const WordDrillChoice& choice,
                                              base::Language language, std::string_view mark) {
+  // Every form as the student types it: without vowel length, without the colons.
+  paradigm::Paradigm p = given;
+  if (mark.empty()) {
+    for (paradigm::Cell& cell : p.cells)
+      for (std::string& form : cell.forms) form = words::WithoutLength(form);
+  }
   if (choice.kind == WordDrillKind::kPrincipalParts) return PrincipalParts(p, language, mark);
   std::vector<const paradigm::Cell*> cells;
   for (const paradigm::Cell& cell : p.cells)
     if (!cell.forms.empty() && Takes(cell.features, choice, p.word.kind,
-                                       p.word.Has("deponent") || p.word.Has("semi-deponent")))
+                                     p.word.Has("deponent") || p.word.Has("semi-deponent")))
       cells.push_back(&cell);
   // Nouns and adjectives in the case order: by degree, then number, then case, the three
   // genders side by side in each case.
   if (choice.kind == WordDrillKind::kDeclension || choice.kind == WordDrillKind::kAdjectives) {
     std::stable_sort(cells.begin(), cells.end(), [&](const paradigm::Cell* a, const paradigm::Cell* b) {
-      const Features& x = a->features;
-      const Features& y = b->features;
       auto key = [&](const Features& f) {
         return std::tuple(DegreeRank(f.degree), static_cast<int>(f.number),
                           CaseRank(f.grammatical_case, choice.case_order), GenderRank(f.gender));
       };
-      return key(x) < key(y);
+      return key(a->features) < key(b->features);
     });
   }
-  // The diagnosis reads the word's cells that the drills' positions name: a noun's ten
-  // slots (of the asked gender and degree, for an adjective), a verb's 126 finite cells.
   std::vector<WordQuestion> out;
   for (const paradigm::Cell* cell : cells) {
     WordQuestion q = Base(p.word, language, mark);
     q.features = cell->features;
-    q.cell = WordCellCode(cell->features);
+    q.cell = paradigm::CellKey(cell->features);
     q.accepted = MarkedForms(cell->forms, mark);
-    const bool verb = p.word.kind == WordKind::Verb;
-    q.diagnosis_cell = verb ? VerbDiagnosisCell(q.features) : NounDiagnosisCell(q.features);
-    if (q.diagnosis_cell) {
-      for (const paradigm::Cell& other : p.cells) {
-        if (other.forms.empty()) continue;
-        const Features& f = other.features;
-        if (!verb && (f.gender != q.features.gender || f.degree != q.features.degree ||
-                      f.verbal != q.features.verbal))
-          continue;
-        const auto c = verb ? VerbDiagnosisCell(f) : NounDiagnosisCell(f);
-        if (!c) continue;
-        const std::string form = Marked(other.forms.front(), mark);
-        if (!verb || c->row == q.diagnosis_cell->row)
-          q.diagnosis.drilled.push_back({*c, form});
-        else
-          q.diagnosis.other_forms.push_back({*c, form});
+    // The diagnosis reads the word's cells of the drills' shapes: a noun's ten case
+    // slots, a verb's tenses by six persons, an adjective's case slots of the asked gender
+    // and degree.
+    if (p.word.kind == WordKind::Adjective) {
+      q.diagnosis_cell = AdjectiveDiagnosisCell(q.features);
+      if (q.diagnosis_cell) {
+        for (const paradigm::Cell& other : p.cells) {
+          const Features& f = other.features;
+          if (f.gender != q.features.gender || f.degree != q.features.degree ||
+              f.verbal != q.features.verbal)
+            continue;
+          if (const auto c = AdjectiveDiagnosisCell(f))
+            for (const std::string& form : other.forms) q.diagnosis.drilled.push_back({*c, form});
+        }
       }
+    } else {
+      q.diagnosis_cell = DrillCellOf(q.features);
+      if (q.diagnosis_cell) q.diagnosis = DiagnosisParadigm(p, q.features);
     }
     out.push_back(std::move(q));
   }

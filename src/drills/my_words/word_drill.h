@@ -57,7 +57,9 @@ struct WordQuestion {
   std::string headword;  // its first part
   std::string meaning;   // in the interface language
   paradigm::Features features;
-  std::string cell;  // the stored cell code ("gen.pl", "pres.ind.act.3pl", "part.gen")
+  // The stored cell: paradigm::CellKey ("gen.pl", "t01.3pl", "comp.gen.pl.f"); a
+  // principal part "pp.genitive", "pp.gender", "pp.perfect".
+  std::string cell;
   // A principal-parts question: which part ("genitive", "gender", "infinitive", ...);
   // empty for a cell of the paradigm.
   std::string part;
@@ -66,12 +68,6 @@ struct WordQuestion {
   drills::Paradigm diagnosis;
   std::optional<drills::Cell> diagnosis_cell;
 };
-
-// The stored cell code of `features`: "gen.pl" for a noun; "gen.pl.f" and
-// "gen.pl.f.comp" for an adjective; "pres.ind.act.3pl", "fut.imp.act.2sg" for a verb;
-// "inf.perf.pass", "ptc.pres.act.nom.sg.m", "ger.gen", "gdv.nom.sg.m", "sup.acc";
-// "adv.pos" for an adverb.
-std::string WordCellCode(const paradigm::Features& features);
 
 // The questions of `paradigm` under `choice`, in the order they are asked; a cell that
 // holds no form is never asked. `mark` "" writes the forms without vowel length.
