@@ -1,6 +1,7 @@
 #include "drills/my_words/my_words_window.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -380,6 +381,11 @@ void MyWordsWindow::Close() {
 }
 
 void MyWordsWindow::reject() { Close(); }
+
+void MyWordsWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (event->spontaneous() && isVisible()) Close();
+}
 
 void MyWordsWindow::OpenList() {
   if (loader_) {

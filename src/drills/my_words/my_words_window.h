@@ -93,6 +93,8 @@ class MyWordsWindow : public ui::DesignedWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // The title bar's close is Close; a close the program asks for only hides the window.
+  void closeEvent(QCloseEvent* event) override;
   void reject() override;
   void CaptionsSet() override;
 
