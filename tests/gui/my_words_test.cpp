@@ -225,6 +225,41 @@ class MyWordsTest : public QObject {
     QTRY_VERIFY(window->isVisible());
   }
 
+  // A cell missed in a drill of the file comes back in its "My Weak Forms"; before any
+  // answer there is nothing to practise and the chooser stays.
+  void TheMissedCellComesBackInTheWeakForms() {
+    World world;
+    MyWordsWindow* window = world.Open();
+    QVERIFY(window);
+    SelectLesson(*window, "Chapter 1");
+    window->MyWordsKind->setCurrentRow(int(WordDrillKind::kWeakForms));
+    QTest::mouseClick(window->MyWordsStart, Qt::LeftButton);
+    QTRY_VERIFY(window->findChild<QMessageBox*>("WeakNothing"));
+    QVERIFY(!window->drill_window());
+
+    window->MyWordsKind->setCurrentRow(int(WordDrillKind::kDeclension));
+    QTest::mouseClick(window->MyWordsStart, Qt::LeftButton);
+    QPointer<WordsDrillWindow> drill = window->drill_window();
+    QVERIFY(drill);
+    QVERIFY(world.Answer(*drill, "puella"));
+    QTRY_VERIFY(drill->drill().state() == DrillState::kAsking);
+    QVERIFY(world.Answer(*drill, "puellis"));  // the genitive singular missed
+    QTRY_VERIFY(drill->drill().state() == DrillState::kAsking);
+    QTest::mouseClick(drill->findChild<QPushButton*>("WordsQuit"), Qt::LeftButton);
+    QTRY_VERIFY(window->isVisible());
+
+    window->MyWordsKind->setCurrentRow(int(WordDrillKind::kWeakForms));
+    QTest::mouseClick(window->MyWordsStart, Qt::LeftButton);
+    QTRY_VERIFY(window->drill_window() && window->drill_window() != drill);
+    WordsDrillWindow* weak = window->drill_window();
+    QCOMPARE(QString::fromStdString(weak->drill().Current().cell), QString("gen.sg"));
+    QCOMPARE(weak->WordLabel().text(), QString("puella, -ae f."));
+    QVERIFY(world.Answer(*weak, "puellae"));
+    const auto kept = world.Kept();
+    QVERIFY(kept.back().right);
+    QCOMPARE(kept.back().item.cell, std::string("gen.sg"));
+  }
+
   // The meanings go to the vocabulary test, one card a word: the entry and its meaning.
   void TheMeaningsInTheVocabularyTest() {
     World world;

@@ -13,12 +13,15 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <ctime>
 
 #include "base/app_state.h"
 #include "drills/drill_look.h"
 #include "drills/my_words/my_words_captions.h"
 #include "drills/my_words/words_drill_window.h"
 #include "drills/session.h"
+#include "drills/weak_forms/weak_form.h"
+#include "progress/history.h"
 #include "paradigm/grammar_terms.h"
 #include "ui/pointer.h"
 #include "ui/text.h"
@@ -32,7 +35,7 @@ constexpr int kWidth = MyWordsWindow::kDesign.size().width();
 constexpr int kHeight = MyWordsWindow::kDesign.size().height();
 // Past this a reading shows its progress bar.
 constexpr qint64 kQuietMilliseconds = 500;
-constexpr int kKinds = 6;
+constexpr int kKinds = 7;
 
 QLabel* MakeLabel(QWidget* panel, const char* name, const QRect& geometry) {
   auto* label = new QLabel(panel);
@@ -155,8 +158,9 @@ void MyWordsWindow::CaptionsSet() {
   auto text = [&](const std::string& name) {
     return ui::ToQt(MyWordsText(kMyWordsCaptions, name, language));
   };
-  for (int i = 0; i < kKinds; ++i)
+  for (int i = 0; i < kKinds - 1; ++i)
     MyWordsKind->item(i)->setText(text("MyWordsKind(" + std::to_string(i) + ")"));
+  MyWordsKind->item(kKinds - 1)->setText(ui::ToQt(std::string(WeakFormsRowCaption(language))));
   for (int i = 0; i < 4; ++i)
     MyWordsGender->setItemText(i, text("MyWordsGender(" + std::to_string(i) + ")"));
   MyWordsGender->setAccessibleName(text("MyWordsGender"));
@@ -350,7 +354,37 @@ void MyWordsWindow::Start() {
 
   const std::string mark = session_.state().VowelMark();
   std::vector<WordQuestion> questions;
-  for (const paradigm::Word* word : chosen) {
+  if (choice.kind == WordDrillKind::kWeakForms) {
+    // The chosen words' cells missed most lately, drawn as "My Weak Forms" draws.
+    std::vector<progress::ItemHistory> histories;
+    if (progress::Store* store = session_.progress_store()) {
+      for (const progress::Exercise exercise :
+           {progress::Exercise::kDeclension, progress::Exercise::kConjugation}) {
+        for (progress::ItemHistory& history : progress::ReadItemHistories(*store, exercise))
+          if (ItemOfWords(history.item, chosen)) histories.push_back(std::move(history));
+      }
+    }
+    const auto live = [&](const progress::Item& item) { return ItemOfWords(item, chosen); };
+    for (std::size_t index :
+         progress::DrawWeakItems(histories, live, static_cast<progress::UtcSeconds>(std::time(nullptr)),
+                                 *session_.state().random)) {
+      if (auto q = QuestionOfItem(histories[index].item, chosen, language, mark))
+        questions.push_back(std::move(*q));
+    }
+    if (questions.empty()) {
+      auto* box = new QMessageBox(
+          QMessageBox::Information, windowTitle(),
+          ui::ToQt(std::string(*ui::CaptionText(kWeakFormsCaptions, "WeakNothing", language))),
+          QMessageBox::Ok, this);
+      box->setObjectName("WeakNothing");
+      box->setAttribute(Qt::WA_DeleteOnClose);
+      box->open();
+      return;
+    }
+  }
+  for (const paradigm::Word* word : choice.kind == WordDrillKind::kWeakForms
+                                        ? std::vector<const paradigm::Word*>{}
+                                        : chosen) {
     const paradigm::Paradigm paradigm = words::Inflect(*word);
     std::vector<WordQuestion> more = BuildWordQuestions(paradigm, choice, language, mark);
     questions.insert(questions.end(), std::make_move_iterator(more.begin()),

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "paradigm/lexicon_words.h"
+#include "words/entry.h"
 #include "words/entry_text.h"
 
 namespace verbarium::drills {
@@ -100,6 +101,7 @@ bool Takes(const Features& f, const WordDrillChoice& choice, WordKind kind, bool
       return true;
     case WordDrillKind::kPrincipalParts:
     case WordDrillKind::kMeanings:
+    case WordDrillKind::kWeakForms:
       break;
   }
   return false;
@@ -218,7 +220,8 @@ bool DrillTakes(WordDrillKind kind, WordKind word) {
     case WordDrillKind::kConjugation:
     case WordDrillKind::kVerbals: return word == WordKind::Verb;
     case WordDrillKind::kPrincipalParts:
-    case WordDrillKind::kMeanings: return word != WordKind::Pronoun;
+    case WordDrillKind::kMeanings:
+    case WordDrillKind::kWeakForms: return word != WordKind::Pronoun;
   }
   return false;
 }
@@ -289,6 +292,53 @@ progress::Item WordItem(const WordQuestion& q) {
   item.word = progress::WithoutColons(q.lemma);
   item.cell = q.cell;
   return item;
+}
+
+namespace {
+
+const paradigm::Word* WordOfItem(const progress::Item& item,
+                                 const std::vector<const paradigm::Word*>& words) {
+  if (!item.paradigm.starts_with("words ")) return nullptr;
+  for (const paradigm::Word* word : words) {
+    const char* kind = word->kind == WordKind::Verb        ? "words verb"
+                       : word->kind == WordKind::Adjective ? "words adjective"
+                                                           : "words noun";
+    if (item.paradigm == kind && progress::WithoutColons(word->lemma) == item.word) return word;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool ItemOfWords(const progress::Item& item, const std::vector<const paradigm::Word*>& words) {
+  return WordOfItem(item, words) != nullptr;
+}
+
+std::optional<WordQuestion> QuestionOfItem(const progress::Item& item,
+                                           const std::vector<const paradigm::Word*>& words,
+                                           base::Language language, std::string_view mark) {
+  const paradigm::Word* word = WordOfItem(item, words);
+  if (word == nullptr) return std::nullopt;
+  const paradigm::Paradigm p = words::Inflect(*word);
+  // The drill that asks the cell: its code says which.
+  WordDrillChoice choice;
+  if (item.cell.starts_with("pp.")) {
+    choice.kind = WordDrillKind::kPrincipalParts;
+  } else if (word->kind == WordKind::Noun) {
+    choice.kind = WordDrillKind::kDeclension;
+  } else if (word->kind == WordKind::Adjective) {
+    choice.kind = WordDrillKind::kAdjectives;
+    choice.comparison = true;
+  } else {
+    // A finite cell or a verbal: every finite tense, and then the verbals.
+    choice.kind = WordDrillKind::kConjugation;
+    for (const WordQuestion& q : BuildWordQuestions(p, choice, language, mark))
+      if (q.cell == item.cell) return q;
+    choice.kind = WordDrillKind::kVerbals;
+  }
+  for (WordQuestion& q : BuildWordQuestions(p, choice, language, mark))
+    if (q.cell == item.cell) return std::move(q);
+  return std::nullopt;
 }
 
 std::vector<TenseMood> ChoosableTenses() {

@@ -25,6 +25,7 @@ enum class WordDrillKind {
   kVerbals,         // verbs: infinitives, participles, gerund, gerundive, supine
   kPrincipalParts,  // the first part shown, the others typed
   kMeanings,        // both directions, in the vocabulary test
+  kWeakForms,       // the cells of these words missed most lately
 };
 
 // One tense of one mood, as the conjugation choice lists them.
@@ -79,6 +80,15 @@ std::vector<WordQuestion> BuildWordQuestions(const paradigm::Paradigm& paradigm,
 // adjectives, the conjugation exercise for verbs; paradigm "words noun" (".. adjective",
 // ".. verb"), the dictionary entry without vowel marks, the cell code.
 progress::Item WordItem(const WordQuestion& question);
+
+// The question `item` (a verdict's item of WordItem) names, asked again: its word found
+// among `words` by its entry, its cell by its code; none when either is gone.
+std::optional<WordQuestion> QuestionOfItem(const progress::Item& item,
+                                           const std::vector<const paradigm::Word*>& words,
+                                           base::Language language, std::string_view mark);
+
+// Whether `item` is one of WordItem's and its word is among `words`.
+bool ItemOfWords(const progress::Item& item, const std::vector<const paradigm::Word*>& words);
 
 // The tenses and moods a conjugation choice offers, in the grammar book's order.
 std::vector<TenseMood> ChoosableTenses();
