@@ -63,13 +63,14 @@ TEST(CoreWords, FourHundredWordsOfEveryKindInTwentyLessons) {
     verbs += word.kind == WordKind::Verb;
     deponents += word.Has("deponent") || word.Has("semi-deponent");
     irregular_verbs += word.kind == WordKind::Verb && word.Has("irregular");
-    // Every word inflects, and its first cell with a form is its dictionary form.
+    // Every word inflects, and its first cell is its dictionary form where the word has
+    // that cell (superus and its kind lack the masculine nominative, A&G 111 b).
     const paradigm::Paradigm p = words::Inflect(word);
     const auto first = std::find_if(p.cells.begin(), p.cells.end(),
                                     [](const paradigm::Cell& c) { return !c.forms.empty(); });
     ASSERT_NE(first, p.cells.end());
-    if (word.kind != WordKind::Verb) {
-      EXPECT_EQ(first->forms.front(), word.headword);
+    if (word.kind != WordKind::Verb && !p.cells.front().forms.empty()) {
+      EXPECT_EQ(p.cells.front().forms.front(), word.headword);
     }
   }
   EXPECT_GE(nouns, 150);

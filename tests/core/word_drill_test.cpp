@@ -181,13 +181,13 @@ TEST(WordDrill, AWrongAnswerIsDiagnosedFromTheWordsParadigm) {
   ASSERT_EQ(genitive.cell, "gen.sg");
   ASSERT_TRUE(genitive.diagnosis_cell);
   const auto other = drills::Diagnose(*genitive.diagnosis_cell, genitive.accepted.front(),
-                                      "re:gem", genitive.diagnosis, true);
+                                      "re:gem", drills::DiagnosisOf(genitive), true);
   ASSERT_FALSE(other.empty());
   EXPECT_EQ(other.front().kind, drills::DiagnosisKind::kOtherCell);
   EXPECT_EQ(drills::DiagnosisSentence(other.front(), base::Language::English),
             "That is the accusative singular.");
   const auto slip = drills::Diagnose(*genitive.diagnosis_cell, genitive.accepted.front(),
-                                     "re:gs", genitive.diagnosis, true);
+                                     "re:gs", drills::DiagnosisOf(genitive), true);
   ASSERT_FALSE(slip.empty());
   EXPECT_EQ(slip.front().kind, drills::DiagnosisKind::kOneLetter);
 
@@ -197,7 +197,7 @@ TEST(WordDrill, AWrongAnswerIsDiagnosedFromTheWordsParadigm) {
   const auto verb = Ask("amo:, ama:re, ama:vi:, ama:tum", choice);
   // ama:bat for ama:s: another tense of the same verb.
   const auto tense = drills::Diagnose(*verb[1].diagnosis_cell, verb[1].accepted.front(),
-                                      "ama:bat", verb[1].diagnosis, true);
+                                      "ama:bat", drills::DiagnosisOf(verb[1]), true);
   ASSERT_FALSE(tense.empty());
   EXPECT_EQ(tense.front().kind, drills::DiagnosisKind::kOtherTense);
 }

@@ -230,11 +230,13 @@ std::vector<WordQuestion> BuildWordQuestions(const paradigm::Paradigm& given,
                                              const WordDrillChoice& choice,
                                              base::Language language, std::string_view mark) {
   // Every form as the student types it: without vowel length, without the colons.
-  paradigm::Paradigm p = given;
+  auto stripped = std::make_shared<paradigm::Paradigm>(given);
   if (mark.empty()) {
-    for (paradigm::Cell& cell : p.cells)
+    for (paradigm::Cell& cell : stripped->cells)
       for (std::string& form : cell.forms) form = words::WithoutLength(form);
   }
+  const std::shared_ptr<const paradigm::Paradigm> source = stripped;
+  const paradigm::Paradigm& p = *source;
   if (choice.kind == WordDrillKind::kPrincipalParts) return PrincipalParts(p, language, mark);
   std::vector<const paradigm::Cell*> cells;
   for (const paradigm::Cell& cell : p.cells)
@@ -258,28 +260,27 @@ std::vector<WordQuestion> BuildWordQuestions(const paradigm::Paradigm& given,
     q.features = cell->features;
     q.cell = paradigm::CellKey(cell->features);
     q.accepted = MarkedForms(cell->forms, mark);
-    // The diagnosis reads the word's cells of the drills' shapes: a noun's ten case
-    // slots, a verb's tenses by six persons, an adjective's case slots of the asked gender
-    // and degree.
-    if (p.word.kind == WordKind::Adjective) {
-      q.diagnosis_cell = AdjectiveDiagnosisCell(q.features);
-      if (q.diagnosis_cell) {
-        for (const paradigm::Cell& other : p.cells) {
-          const Features& f = other.features;
-          if (f.gender != q.features.gender || f.degree != q.features.degree ||
-              f.verbal != q.features.verbal)
-            continue;
-          if (const auto c = AdjectiveDiagnosisCell(f))
-            for (const std::string& form : other.forms) q.diagnosis.drilled.push_back({*c, form});
-        }
-      }
-    } else {
-      q.diagnosis_cell = DrillCellOf(q.features);
-      if (q.diagnosis_cell) q.diagnosis = DiagnosisParadigm(p, q.features);
-    }
+    q.source = source;
+    q.diagnosis_cell = p.word.kind == WordKind::Adjective ? AdjectiveDiagnosisCell(q.features)
+                                                         : DrillCellOf(q.features);
     out.push_back(std::move(q));
   }
   return out;
+}
+
+drills::Paradigm DiagnosisOf(const WordQuestion& q) {
+  if (!q.diagnosis_cell || !q.source) return {};
+  if (q.kind != WordKind::Adjective) return DiagnosisParadigm(*q.source, q.features);
+  drills::Paradigm d;
+  for (const paradigm::Cell& other : q.source->cells) {
+    const Features& f = other.features;
+    if (f.gender != q.features.gender || f.degree != q.features.degree ||
+        f.verbal != q.features.verbal)
+      continue;
+    if (const auto c = AdjectiveDiagnosisCell(f))
+      for (const std::string& form : other.forms) d.drilled.push_back({*c, form});
+  }
+  return d;
 }
 
 progress::Item WordItem(const WordQuestion& q) {

@@ -4,6 +4,7 @@
 // order, how it is judged and under which item the verdict is kept.
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,8 +66,9 @@ struct WordQuestion {
   // empty for a cell of the paradigm.
   std::string part;
   std::vector<std::string> accepted;
-  // The cells of the word's paradigm that the diagnosis reads (the asked one among them).
-  drills::Paradigm diagnosis;
+  // The word's paradigm (its forms as the student types them), shared by its questions,
+  // and the asked cell as the diagnosis names it; none for a cell of no drill's shape.
+  std::shared_ptr<const paradigm::Paradigm> source;
   std::optional<drills::Cell> diagnosis_cell;
 };
 
@@ -75,6 +77,11 @@ struct WordQuestion {
 std::vector<WordQuestion> BuildWordQuestions(const paradigm::Paradigm& paradigm,
                                              const WordDrillChoice& choice,
                                              base::Language language, std::string_view mark);
+
+// What a wrong answer to `question` is judged against: the word's cells of the drills'
+// shapes (a noun's ten case slots, a verb's tenses by persons, an adjective's case slots of
+// the asked gender and degree). Made when an answer is wrong, not with every question.
+drills::Paradigm DiagnosisOf(const WordQuestion& question);
 
 // The item a verdict on `question` is kept under: the declension exercise for nouns and
 // adjectives, the conjugation exercise for verbs; paradigm "words noun" (".. adjective",

@@ -85,7 +85,7 @@ std::vector<Diagnosis> WordsDrillWindow::DiagnoseAnswer(std::string_view typed) 
   const WordQuestion& q = drill_->Current();
   const bool vowel_length = base::IsOn(session().state().settings.ShowVowelLength);
   if (q.diagnosis_cell) {
-    return Diagnose(*q.diagnosis_cell, q.accepted.front(), typed, q.diagnosis, vowel_length);
+    return Diagnose(*q.diagnosis_cell, q.accepted.front(), typed, DiagnosisOf(q), vowel_length);
   }
   // A cell the positions do not name (a vocative, a participle, a principal part): only
   // the slips of its own form.
