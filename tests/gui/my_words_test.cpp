@@ -234,7 +234,7 @@ class MyWordsTest : public QObject {
     SelectLesson(*window, "Chapter 1");
     window->MyWordsKind->setCurrentRow(int(WordDrillKind::kWeakForms));
     QTest::mouseClick(window->MyWordsStart, Qt::LeftButton);
-    QTRY_VERIFY(window->findChild<QMessageBox*>("WeakNothing"));
+    QTRY_VERIFY(window->findChild<QMessageBox*>("MyWordsNoWeak"));
     QVERIFY(!window->drill_window());
 
     window->MyWordsKind->setCurrentRow(int(WordDrillKind::kDeclension));

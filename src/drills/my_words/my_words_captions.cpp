@@ -1,5 +1,6 @@
 #include "drills/my_words/my_words_captions.h"
 
+#include "drills/weak_forms/weak_forms_row.h"
 #include "paradigm/grammar_terms.h"
 
 namespace verbarium::drills {
@@ -19,6 +20,14 @@ constexpr ui::CaptionRow kChooserRows[] = {
     {"MyWordsKind(3)", "Infinitives, participles, gerund, supine", {"Infinitives, participles, gerund, supine", "Infinitivos, participios, gerundio, supino", "Infinitive, Partizipien, Gerundium, Supinum", "Infinitifs, participes, gérondif, supin", "Infinitivi, participia, gerundium, supinum", "Infiniti, participi, gerundio, supino"}},
     {"MyWordsKind(4)", "Principal parts", {"Principal parts", "Enunciado", "Stammformen", "Temps primitifs", "Partes principales", "Paradigma"}},
     {"MyWordsKind(5)", "Meanings", {"Meanings", "Significados", "Bedeutungen", "Sens", "Significationes", "Significati"}},
+    {"MyWordsKind(6)", kWeakFormsDesigned, kWeakFormsRowTexts},
+    {"MyWordsNoWeak", "You have missed no form of these words yet: there is nothing to practise.",
+     {"You have missed no form of these words yet: there is nothing to practise.",
+      "Todavía no has fallado ninguna forma de estas palabras: no hay nada que practicar.",
+      "Du hast noch keine Form dieser Wörter verfehlt: es gibt nichts zu üben.",
+      "Vous n'avez encore manqué aucune forme de ces mots : il n'y a rien à réviser.",
+      "Nullam formam horum verborum adhuc erravisti: nihil est quod exerceas.",
+      "Non hai ancora sbagliato nessuna forma di queste parole: non c'è niente da ripassare."}},
     {"MyWordsGender", "Gender", {"Gender", "Género", "Genus", "Genre", "Genus", "Genere"}},
     {"MyWordsGender(0)", "All three", {"All three", "Los tres", "Alle drei", "Les trois", "Omnia tria", "Tutti e tre"}},
     {"MyWordsGender(1)", "Masculine", {"Masculine", "Masculino", "Maskulinum", "Masculin", "Masculinum", "Maschile"}},

@@ -20,7 +20,6 @@
 #include "drills/my_words/my_words_captions.h"
 #include "drills/my_words/words_drill_window.h"
 #include "drills/session.h"
-#include "drills/weak_forms/weak_form.h"
 #include "progress/history.h"
 #include "paradigm/grammar_terms.h"
 #include "ui/pointer.h"
@@ -158,9 +157,8 @@ void MyWordsWindow::CaptionsSet() {
   auto text = [&](const std::string& name) {
     return ui::ToQt(MyWordsText(kMyWordsCaptions, name, language));
   };
-  for (int i = 0; i < kKinds - 1; ++i)
+  for (int i = 0; i < kKinds; ++i)
     MyWordsKind->item(i)->setText(text("MyWordsKind(" + std::to_string(i) + ")"));
-  MyWordsKind->item(kKinds - 1)->setText(ui::ToQt(std::string(WeakFormsRowCaption(language))));
   for (int i = 0; i < 4; ++i)
     MyWordsGender->setItemText(i, text("MyWordsGender(" + std::to_string(i) + ")"));
   MyWordsGender->setAccessibleName(text("MyWordsGender"));
@@ -374,9 +372,9 @@ void MyWordsWindow::Start() {
     if (questions.empty()) {
       auto* box = new QMessageBox(
           QMessageBox::Information, windowTitle(),
-          ui::ToQt(std::string(*ui::CaptionText(kWeakFormsCaptions, "WeakNothing", language))),
+          ui::ToQt(MyWordsText(kMyWordsCaptions, "MyWordsNoWeak", language)),
           QMessageBox::Ok, this);
-      box->setObjectName("WeakNothing");
+      box->setObjectName("MyWordsNoWeak");
       box->setAttribute(Qt::WA_DeleteOnClose);
       box->open();
       return;
