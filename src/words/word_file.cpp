@@ -219,4 +219,23 @@ std::vector<fs::path> WordFilesIn(const fs::path& folder) {
   return found;
 }
 
+std::vector<paradigm::Paradigm> InflectedWordsIn(const fs::path& folder, bool vowel_length) {
+  std::vector<paradigm::Paradigm> given;
+  for (const fs::path& path : WordFilesIn(folder)) {
+    const WordFile file = ReadWordFile(path);
+    for (const paradigm::Word& word : file.words) {
+      paradigm::Paradigm p = Inflect(word);
+      if (!vowel_length) {
+        p.word.lemma = WithoutLength(p.word.lemma);
+        p.word.headword = WithoutLength(p.word.headword);
+        for (std::string& part : p.word.principal_parts) part = WithoutLength(part);
+        for (paradigm::Cell& cell : p.cells)
+          for (std::string& form : cell.forms) form = WithoutLength(form);
+      }
+      given.push_back(std::move(p));
+    }
+  }
+  return given;
+}
+
 }  // namespace verbarium::words

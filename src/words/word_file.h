@@ -82,4 +82,10 @@ WordFile WordsFromCards(const std::vector<WordCard>& cards, const std::string& n
 // The .words files of `folder`, by name; none when it cannot be read.
 std::vector<std::filesystem::path> WordFilesIn(const std::filesystem::path& folder);
 
+// Every word of the word files of `folder`, inflected, file by file: what the tables and the
+// form finder show beside the lexicon. Without `vowel_length` the forms, the entries and
+// the parts lose their colons.
+std::vector<paradigm::Paradigm> InflectedWordsIn(const std::filesystem::path& folder,
+                                                 bool vowel_length);
+
 }  // namespace verbarium::words

@@ -18,6 +18,8 @@
 #include "drills/my_words/my_words_window.h"
 #include "drills/my_words/words_drill_window.h"
 #include "progress/store.h"
+#include "reference/tables_exercise.h"
+#include "reference/tables_window.h"
 #include "vocab/list_words.h"
 #include "vocab/vcabtester.h"
 #include "vocab/vocab_exercise.h"
@@ -301,6 +303,24 @@ class MyWordsTest : public QObject {
     QCOMPARE(window->words().words.size(), std::size_t(1));
     QVERIFY(window->MyWordsRefused->toPlainText().contains("card 2: "));
     QCOMPARE(window->MyWordsLessons->count(), 1);
+  }
+
+  // The Tables window lists the word file's words beside the lexicon's and finds their
+  // forms (A&G 190: horta:mur).
+  void TheTablesWindowShowsTheWordFilesWords() {
+    World world;
+    reference::TablesExercise tables(world.state);
+    tables.Open();
+    reference::TablesWindow* window = tables.window();
+    QVERIFY(window);
+    auto* list = window->findChild<QListWidget*>("TablesWordList");
+    auto* find = window->findChild<QLineEdit*>("TablesFind");
+    auto* hits = window->findChild<QListWidget*>("TablesHits");
+    QVERIFY(list && find && hits);
+    QTRY_VERIFY(!list->findItems("hortor", Qt::MatchStartsWith).isEmpty());
+    find->setText("horta:mur");
+    QTRY_VERIFY(hits->count() > 0);
+    QVERIFY2(hits->item(0)->text().contains("hortor"), qPrintable(hits->item(0)->text()));
   }
 
   // 5,000 entries: the window is back at once and reads them meanwhile.

@@ -47,22 +47,7 @@ std::string Joined(const std::vector<std::string>& parts, const char* separator)
 }  // namespace
 
 std::vector<paradigm::Paradigm> GivenWords(const std::filesystem::path& folder, bool vowel_length) {
-  std::vector<paradigm::Paradigm> given;
-  for (const std::filesystem::path& path : words::WordFilesIn(folder)) {
-    const words::WordFile file = words::ReadWordFile(path);
-    for (const paradigm::Word& word : file.words) {
-      paradigm::Paradigm p = words::Inflect(word);
-      if (!vowel_length) {
-        p.word.lemma = words::WithoutLength(p.word.lemma);
-        p.word.headword = words::WithoutLength(p.word.headword);
-        for (std::string& part : p.word.principal_parts) part = words::WithoutLength(part);
-        for (paradigm::Cell& cell : p.cells)
-          for (std::string& form : cell.forms) form = words::WithoutLength(form);
-      }
-      given.push_back(std::move(p));
-    }
-  }
-  return given;
+  return words::InflectedWordsIn(folder, vowel_length);
 }
 
 int CheckWords(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
