@@ -2,6 +2,7 @@
 
 #include "drills/conjugation/conjugation_exercise.h"
 #include "drills/declension/declension_exercise.h"
+#include "drills/my_words/my_words_exercise.h"
 #include "drills/noun_quiz/noun_quiz_exercise.h"
 #include "drills/pronouns/pronoun_exercise.h"
 #include "drills/session.h"
@@ -10,6 +11,8 @@
 #include "reference/class_report_window.h"
 #include "reference/progress_window_exercise.h"
 #include "reference/tables_exercise.h"
+#include "vocab/list_words.h"
+#include "vocab/vcabtester.h"
 #include "vocab/vocab_exercise.h"
 
 namespace verbarium::app {
@@ -27,6 +30,7 @@ Exercises::Exercises(drills::Session& session, MainMenu& main_menu)
   Add(Exercise::Vocabulary, std::make_unique<vocab::VocabExercise>(session));
   Add(Exercise::ListEditor, vocab::ListEditorCommand(*Of(Exercise::Vocabulary)));
   Add(Exercise::Tables, std::make_unique<reference::TablesExercise>(session.state()));
+  Add(Exercise::MyWords, std::make_unique<drills::MyWordsExercise>(session, MyWordsServices()));
   Add(Exercise::Progress, std::make_unique<reference::ProgressExercise>(session.state()));
   Add(Exercise::ExportProgress,
       std::make_unique<reference::ProgressExportExercise>(session.state()));
@@ -37,6 +41,28 @@ Exercises::Exercises(drills::Session& session, MainMenu& main_menu)
     }
     return true;
   });
+}
+
+// What "My Words" takes from the vocabulary side: lists opened as words, and the
+// vocabulary test over the meanings of the chosen words.
+drills::MyWordsServices Exercises::MyWordsServices() {
+  drills::MyWordsServices services;
+  base::AppState& state = session_.state();
+  services.open_words = [&state](const std::filesystem::path& path) {
+    return vocab::OpenAsWords(path, base::LanguageOf(state.settings));
+  };
+  services.drill_meanings = [this](const std::vector<std::pair<std::string, std::string>>& cards,
+                                    const std::filesystem::path& file) {
+    auto* exercise = static_cast<vocab::VocabExercise*>(Of(Exercise::Vocabulary));
+    if (exercise == nullptr) return;
+    vocab::VocabSource source;
+    source.found = true;
+    source.name = file.filename().string();
+    for (const auto& [word, meaning] : cards) source.cards.push_back({word, meaning, ""});
+    session_.Open(*exercise);
+    if (vocab::Vcabtester* tester = exercise->tester()) tester->LoadCards(std::move(source), file);
+  };
+  return services;
 }
 
 Exercises::~Exercises() {

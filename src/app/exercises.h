@@ -8,6 +8,7 @@
 namespace verbarium::drills {
 class Exercise;
 class Session;
+struct MyWordsServices;
 }  // namespace verbarium::drills
 
 namespace verbarium::app {
@@ -27,6 +28,7 @@ class Exercises {
  private:
   // The command opens `exercise` through the session's steps.
   void Add(Exercise command, std::unique_ptr<drills::Exercise> exercise);
+  drills::MyWordsServices MyWordsServices();
 
   drills::Session& session_;
   MainMenu& main_menu_;

@@ -235,6 +235,7 @@ void MainMenu::BuildMenus() {
   FileChoices->addSeparator();
   FileNounQuiz = MakeAction(FileChoices, "FileNounQuiz", "Noun &Quiz");
   FileTables = MakeAction(FileChoices, "FileTables", designed("FileTables").c_str());
+  FileMyWords = MakeAction(FileChoices, "FileMyWords", designed("FileMyWords").c_str());
   FileChoices->addSeparator();
   FileProgress = MakeAction(FileChoices, "FileProgress", designed("FileProgress").c_str());
   FileExportProgress =
@@ -299,6 +300,7 @@ void MainMenu::BuildMenus() {
   connect(FilePron, &QAction::triggered, this, [this] { RunExercise(Exercise::Pronouns); });
   connect(FileNounQuiz, &QAction::triggered, this, [this] { RunExercise(Exercise::NounQuiz); });
   connect(FileTables, &QAction::triggered, this, [this] { RunExercise(Exercise::Tables); });
+  connect(FileMyWords, &QAction::triggered, this, [this] { RunExercise(Exercise::MyWords); });
   connect(FileProgress, &QAction::triggered, this, [this] { RunExercise(Exercise::Progress); });
   connect(FileExportProgress, &QAction::triggered, this,
           [this] { RunExercise(Exercise::ExportProgress); });

@@ -46,8 +46,9 @@ enum class Exercise {
   Progress,        // FileProgress: shows ProgressWindow
   ExportProgress,  // FileExportProgress: writes the progress as CSV
   ClassReport,     // FileClassReport: shows ClassReportWindow
+  MyWords,         // FileMyWords: shows MyWordsWindow
 };
-inline constexpr int kExerciseCount = 13;
+inline constexpr int kExerciseCount = 14;
 
 // The program's first and central window.
 class MainMenu : public QMainWindow {
@@ -175,6 +176,7 @@ class MainMenu : public QMainWindow {
   QAction* FilePron = nullptr;
   QAction* FileNounQuiz = nullptr;
   QAction* FileTables = nullptr;
+  QAction* FileMyWords = nullptr;
   QAction* FileProgress = nullptr;
   QAction* FileExportProgress = nullptr;
   QAction* FileClassReport = nullptr;

@@ -19,6 +19,7 @@ constexpr ui::CaptionRow kRows[] = {
     {"FileConj", "&Conjugations", {"&Verbs", "&Verbos", "&Verben", "&Verbes", "&Conjugationes"}},
     {"FilePron", "&Pronouns", {"&Pronouns", "&Pronombres", "&Pronomen", "&Pronoms", "&Pronomia"}},
     {"FileTables", "&Tables...", {"&Tables...", "&Tablas...", "&Tabellen...", "&Tableaux...", "&Tabulae...", "&Tabelle..."}},
+    {"FileMyWords", "My &Words...", {"My &Words...", "Mis pala&bras...", "Meine &Wörter...", "&Mes mots...", "&Verba mea...", "Le mie paro&le..."}},
     {"FileProgress", "P&rogress...", {"P&rogress...", "Pro&greso...", "&Lernstand...", "P&rogrès...", "Pro&gressus...", "P&rogressi..."}},
     {"FileExportProgress", "Export Pro&gress...", {"Export Pro&gress...", "E&xportar el progreso...", "Lernstand e&xportieren...", "E&xporter les progrès...", "Progressum e&xporta...", "E&sporta i progressi..."}},
     {"FileClassReport", "&Class Report...", {"&Class Report...", "&Informe de la clase...", "&Klassenbericht...", "Rapport de la &classe...", "Relatio c&lassis...", "Rapp&orto della classe..."}},

@@ -463,8 +463,10 @@ void ProgressWindow::ShowWords(MapKind kind) {
                                                : std::set<std::pair<std::string, std::string>>{};
   for (const progress::WordFigure& word : words) {
     std::string line = word.word + "  " + CellText(&word.figure);
-    // A noun edited or removed since keeps its figures under the name it was asked by.
-    if (kind == MapKind::kNouns && !lexicon.contains({word.paradigm, word.word})) {
+    // A noun edited or removed since keeps its figures under the name it was asked by; a
+    // word file's word ("words noun") was never the lexicon's.
+    if (kind == MapKind::kNouns && !word.paradigm.starts_with("words ") &&
+        !lexicon.contains({word.paradigm, word.word})) {
       line += "  " + ProgressText("ProgressGone", language());
     }
     page.words->addItem(ToQt(line));

@@ -31,6 +31,7 @@
 #include "reference/tables_captions.h"
 #include "ui/accessibility.h"
 #include "ui/text.h"
+#include "words/word_file.h"
 
 namespace verbarium::reference {
 namespace {
@@ -287,11 +288,14 @@ void TablesWindow::Refresh(bool force) {
   built_language_ = now;
   built_order_ = order;
   if (order_changed || !index_) {
-    index_ = std::make_unique<FormIndex>(*marked_, ReferenceWords(*marked_, ":"), order, ":");
+    // The words of the folder's word files beside the lexicon's.
+    index_ = std::make_unique<FormIndex>(
+        *marked_, ReferenceWords(*marked_, ":", words::InflectedWordsIn(app_state().folder, true)),
+        order, ":");
   }
   const base::Lexicon& lexicon = marked_view_ ? *marked_ : *bare_;
   const std::string mark = marked_view_ ? ":" : "";
-  words_ = ReferenceWords(lexicon, mark);
+  words_ = ReferenceWords(lexicon, mark, words::InflectedWordsIn(app_state().folder, marked_view_));
   tables_.clear();
   for (const ReferenceWord& word : words_) {
     tables_.push_back(BuildWordTable(lexicon, word, now, order, mark));

@@ -11,6 +11,7 @@
 #include "paradigm/declension.h"
 #include "paradigm/grammar_labels.h"
 #include "paradigm/marks.h"
+#include "lexicon_folder.h"
 #include "tool_run.h"
 
 namespace verbarium {
@@ -22,7 +23,7 @@ using testing::Quoted;
 using testing::RunTool;
 using testing::ToolRun;
 
-const std::filesystem::path kData(VERBARIUM_SOURCE_DATA_DIR);
+const std::filesystem::path kData = testing::ShippedLexiconFolder();
 constexpr const char* kCaseHeaders[] = {"Nominative", "Genitive", "Dative", "Accusative",
                                         "Ablative"};
 

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "lexicon_folder.h"
+
 namespace verbarium {
 namespace {
 
@@ -26,8 +28,8 @@ std::string Slurp(const std::filesystem::path& path) {
 
 std::string Listing(const std::string& name) {
   const std::string command = "'" + (kListings / "listings.sh").string() + "' '" +
-                              VERBARIUM_LEXICON_TOOL + "' '" + VERBARIUM_SOURCE_DATA_DIR + "' " +
-                              name;
+                              VERBARIUM_LEXICON_TOOL + "' '" +
+                              testing::ShippedLexiconFolder().string() + "' " + name;
   std::string out;
   std::FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return out;

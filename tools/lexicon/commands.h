@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/lexicon.h"
+#include "paradigm/word.h"
 
 namespace verbarium::tools {
 
@@ -25,6 +26,11 @@ int PrintPronouns(bool vowel_length, std::ostream& out);
 int RunReferenceCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // convert IN OUT [--columns W,T[,H]]: 0 written, 1 refused or not written, 2 usage.
 int Convert(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// The words of every .words file in `folder`, inflected, for table and find; long vowels
+// without their colons unless `vowel_length`.
+std::vector<paradigm::Paradigm> GivenWords(const std::filesystem::path& folder, bool vowel_length);
+// words FILE: each entry of a word file (or list) read, or why not: 0 all read, 1 not.
+int CheckWords(const std::filesystem::path& file, std::ostream& out, std::ostream& err);
 // Per exercise the verdicts and the share right; with `csv` every verdict as CSV.
 int PrintProgress(const std::filesystem::path& folder, bool csv, std::ostream& out);
 // class INPUT... [--html OUT] [--csv OUT] [--since DATE]: 0 every input read, 1 one refused or

@@ -27,7 +27,10 @@ constexpr const char* kUsage =
     "                                 the whole paradigm of one word, for a handout\n"
     "  find FORM [DIR] [--vowel-length]\n"
     "                                 every word and cell that makes FORM\n"
-    "  convert IN OUT [--columns W,T,H] [--separators FIELD CARD]\n"
+    "  words FILE                     each entry of a word file (.words, or a vocabulary list\n"
+    "                                 opened as words) read: line, kind, class, gender,\n"
+    "                                 varieties, stems, entry, meaning; or why not\n"
+    "  convert IN OUT [--columns W,T,H]\n"
     "                                 a vocabulary list from one format into another\n"
     "                                 (.lst, .kvtml, .csv, .tsv, .txt, by the extensions)\n"
     "  progress [DIR] [--csv]         the verdicts kept in DIR's progress.sqlite, per\n"
@@ -87,6 +90,15 @@ constexpr const char* kProgressHelp =
     "verdict instead, as CSV (UTF-8, RFC 4180 quoting, CR LF, a header row): id, time (UTC),\n"
     "exercise, paradigm, word, cell, detail, expected, given, right, shown_first, seconds,\n"
     "vowel_length, diagnosis, diagnosis_cells. Exit status 1 when the store cannot be read.\n";
+constexpr const char* kWordsHelp =
+    "Usage: verbarium-lexicon words FILE\n"
+    "Reads FILE as the program reads a word file (UTF-8, one dictionary entry a line, its\n"
+    "meaning after \" = \" or a tab, \"# Lesson\" lines, \"//\" remarks), or a .lst, .csv,\n"
+    ".tsv or .kvtml list whose cards are dictionary entries, and prints one line a word:\n"
+    "line<TAB>kind<TAB>class<TAB>gender<TAB>varieties<TAB>stems<TAB>entry<TAB>meaning, each\n"
+    "lesson under a \"# \" line; an entry that does not read gets the sentence that says\n"
+    "why (\"line 12: ...\"). Exit status: 0 every entry read, 1 one was refused or the file\n"
+    "could not be read, 2 for a usage error.\n";
 constexpr const char* kPronounsHelp =
     "Usage: verbarium-lexicon pronouns [--vowel-length]\n"
     "Prints the 150 pronoun forms as column<TAB>row<TAB>form.\n";
@@ -116,9 +128,23 @@ int main(int argc, char** argv) {
                      : command == "nouns"    ? kNounsHelp
                      : command == "pronouns" ? kPronounsHelp
                      : command == "convert"  ? kConvertHelp
+                     : command == "words"    ? kWordsHelp
                      : command == "progress" ? kProgressHelp
                                              : nullptr;
   if (help == nullptr) return Usage("unknown command '" + command + "'");
+  if (command == "words") {
+    std::vector<std::string> files;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+      if (args[i] == "--help" || args[i] == "-h") {
+        std::cout << kWordsHelp;
+        return 0;
+      }
+      if (!args[i].empty() && args[i][0] == '-') return Usage("unknown option '" + args[i] + "' for words");
+      files.push_back(args[i]);
+    }
+    if (files.size() != 1) return Usage("words takes one FILE");
+    return verbarium::tools::CheckWords(files[0], std::cout, std::cerr);
+  }
   if (command == "convert") {
     for (std::size_t i = 1; i < args.size(); ++i) {
       if (args[i] == "--help" || args[i] == "-h") {

@@ -66,7 +66,8 @@ std::string Listed(const std::vector<std::string>& names) {
 int Table(const Arguments& args, std::ostream& out, std::ostream& err) {
   const auto lexicon = LexiconOf(args.folder, args.vowel_length);
   const std::string mark = MarkFor(args.vowel_length);
-  const std::vector<reference::ReferenceWord> words = reference::ReferenceWords(*lexicon, mark);
+  const std::vector<reference::ReferenceWord> words =
+      reference::ReferenceWords(*lexicon, mark, GivenWords(args.folder, args.vowel_length));
   const auto found = reference::FindWords(words, args.text);
   if (found.empty()) {
     err << "The lexicon holds no word \"" << args.text << "\"; the closest are "
@@ -77,9 +78,10 @@ int Table(const Arguments& args, std::ostream& out, std::ostream& err) {
   for (const reference::ReferenceWord* word : found) {
     if (!first && args.format == TableFormat::Text) out << "\n";
     first = false;
-    out << reference::TableAs(reference::BuildWordTable(*lexicon, *word, base::Language::English,
-                                                        base::CaseOrder::kNGDAAb, mark),
-                              args.format);
+    out << reference::TableAs(
+        reference::BuildWordTable(*lexicon, *word, base::Language::English,
+                                  base::CaseOrder::kNGDAAb, mark),
+        args.format);
   }
   return 0;
 }
@@ -88,11 +90,13 @@ int Find(const Arguments& args, std::ostream& out, std::ostream& err) {
   // The index reads the stems with their colons, so that a form is found either way.
   const auto marked = LexiconOf(args.folder, true);
   const auto shown = LexiconOf(args.folder, args.vowel_length);
-  const reference::FormIndex index(*marked, reference::ReferenceWords(*marked, ":"),
-                                   base::CaseOrder::kNGDAAb, ":");
+  const reference::FormIndex index(
+      *marked, reference::ReferenceWords(*marked, ":", GivenWords(args.folder, true)),
+      base::CaseOrder::kNGDAAb, ":");
   const std::string mark = MarkFor(args.vowel_length);
   std::vector<reference::ParadigmTable> tables;
-  for (const reference::ReferenceWord& word : reference::ReferenceWords(*shown, mark)) {
+  for (const reference::ReferenceWord& word :
+       reference::ReferenceWords(*shown, mark, GivenWords(args.folder, args.vowel_length))) {
     tables.push_back(reference::BuildWordTable(*shown, word, base::Language::English,
                                                base::CaseOrder::kNGDAAb, mark));
   }
