@@ -357,7 +357,7 @@ struct IrregularComparison {
   std::array<const char*, 2> adverb_superlative;
 };
 // clang-format off
-constexpr std::array<IrregularComparison, 17> kIrregular = {{
+constexpr std::array<IrregularComparison, 18> kIrregular = {{
     {"bonus", "melior", "melius", "melio:r", {"optim", ""}, "bene", "melius", {"optime:", ""}},
     {"malus", "peior", "peius", "peio:r", {"pessim", ""}, "male", "peius", {"pessime:", ""}},
     {"magnus", "maior", "maius", "maio:r", {"maxim", ""}, "magnopere", "magis", {"maxime:", ""}},
@@ -375,6 +375,8 @@ constexpr std::array<IrregularComparison, 17> kIrregular = {{
     {"deterior", "de:terior", "de:terius", "de:terio:r", {"de:terrim", ""}, "", "", {"", ""}},
     {"ocior", "o:cior", "o:cius", "o:cio:r", {"o:cissim", ""}, "", "o:cius", {"o:cissime:", ""}},
     {"vetus", "vetustior", "vetustius", "vetustio:r", {"veterrim", ""}, "", "", {"", ""}},
+    // The regular superlative and beside it the rare -rrimus (A&G 125 a).
+    {"maturus", "ma:tu:rior", "ma:tu:rius", "ma:tu:rio:r", {"ma:tu:rissim", "ma:tu:rrim"}, "ma:tu:re:", "ma:tu:rius", {"ma:tu:rissime:", "ma:tu:rrime:"}},
 }};
 // clang-format on
 

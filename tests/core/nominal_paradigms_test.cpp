@@ -441,6 +441,8 @@ const Comparison kComparisons[] = {
      {"pulchrē", "pulchrius", "pulcherrimē"}},
     {"A&G 125", "pauper, -eris poor", "pauper", "pauperior pauperius", "pauperrimus",
      {"", "", ""}},
+    {"A&G 125 a", "mātūrus, -a, -um ripe", "mātūrus", "mātūrior mātūrius",
+     "mātūrissimus/mātūrrimus", {"mātūrē", "mātūrius", "mātūrissimē/mātūrrimē"}},
     {"A&G 125 a", "vetus, veteris", "vetus", "vetustior vetustius", "veterrimus", {"", "", ""}},
     {"A&G 126, 214 d", "facilis, -e easy", "facilis", "facilior facilius", "facillimus",
      {"facile", "facilius", "facillimē"}},
