@@ -416,6 +416,13 @@ PresentSystem RegularPresent(int conjugation, std::string_view root) {
   return s;
 }
 
+namespace {
+std::string FutureParticipleStem(const VerbPlan& plan) {
+  return plan.future_participle_stem.empty() ? plan.participle_stem + "u:r"
+                                             : plan.future_participle_stem;
+}
+}  // namespace
+
 std::vector<Cell> AssembleCells(const VerbPlan& plan) {
   std::vector<Cell> cells;
   cells.reserve(420);
@@ -525,7 +532,7 @@ std::vector<Cell> AssembleCells(const VerbPlan& plan) {
          plan.perfect_participle ? Periphrasis(plan.participle_stem, "esse") : Forms{}});
   {
     Forms forms;
-    if (plan.future_participle) forms = Periphrasis(plan.participle_stem + "u:r", "esse");
+    if (plan.future_participle) forms = Periphrasis(FutureParticipleStem(plan), "esse");
     forms.insert(forms.end(), plan.extra_future_infinitive.begin(),
                  plan.extra_future_infinitive.end());
     cells.push_back({VerbalCell(Verbal::Infinitive, Tense::Future, Voice::Active), forms});
@@ -543,7 +550,7 @@ std::vector<Cell> AssembleCells(const VerbPlan& plan) {
                        plan.participle_stem);
   if (plan.future_participle)
     DeclineFirstSecond(cells, VerbalCell(Verbal::Participle, Tense::Future, Voice::Active),
-                       plan.participle_stem + "u:r");
+                       FutureParticipleStem(plan));
   if (plan.gerundive && !s.gerundive_stem.empty())
     DeclineFirstSecond(cells, VerbalCell(Verbal::Gerundive, Tense::None, Voice::None),
                        s.gerundive_stem);
