@@ -433,6 +433,10 @@ Declined DeclineRegular(const Word& word) {
                {stem + a},
                {stem + "ibus"},
                {stem + a}}};
+        if (Bare(nom) == "vas" && Bare(stem) == "vas") {  // plural of the second (A&G 79 e)
+          pl[1] = {stem + "o:rum"};
+          pl[2] = pl[4] = {stem + "i:s", stem + "ibus"};
+        }
       } else {
         if (pure) {
           sg[3] = {stem + "im"};
