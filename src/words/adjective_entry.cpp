@@ -380,6 +380,21 @@ constexpr std::array<IrregularComparison, 18> kIrregular = {{
 }};
 // clang-format on
 
+// The stem the comparative and superlative join: the positive's, but the compounds in
+// -dicus, -ficus, -volus compare as the participles in -di:ce:ns, -fice:ns, -vole:ns
+// (A&G 127): maledi:centior, ma:gnificentissimus, benevolentior. pudi:cus and the
+// like are no compounds of di:co:; fri:volus none of volo:.
+std::string ComparisonStem(const std::string& head, const std::string& stem) {
+  const bool dicus = HasSuffix(head, "dicus") && !HasSuffix(head, "pudicus") && head != "dicus";
+  const bool ficus = HasSuffix(head, "ficus") && head != "ficus";
+  const bool volus = HasSuffix(head, "evolus");
+  std::string base;
+  if (dicus && CutSuffix(stem, "dic", &base)) return base + "di:cent";
+  if (ficus && CutSuffix(stem, "fic", &base)) return base + "ficent";
+  if (volus && CutSuffix(stem, "vol", &base)) return base + "volent";
+  return stem;
+}
+
 const IrregularComparison* IrregularOf(std::string_view headword) {
   const std::string b = Bare(headword);
   for (const auto& row : kIrregular)
@@ -492,21 +507,28 @@ paradigm::Paradigm DeclineAdjectiveWord(const paradigm::Word& word) {
       // -ior, -issimus; -errimus after -er; -llimus for the six in -lis (A&G 124-126).
       const bool comparative = !word.Has("no comparative");
       const bool has_superlative = !word.Has("no superlative");
-      if (comparative)
-        degrees.emplace_back(Degree::Comparative,
-                             Comparative(stem + "ior", stem + "ius", stem + "io:r"));
+      const std::string c = ComparisonStem(head, stem);
+      if (comparative) {
+        DegreeForms forms = Comparative(c + "ior", c + "ius", c + "io:r");
+        if (head == "dives") Merge(forms, Comparative("di:tior", "di:tius", "di:tio:r"));
+        degrees.emplace_back(Degree::Comparative, std::move(forms));
+      }
       std::string superlative;
       if (HasSuffix(m, "er")) {
         superlative = m + "rim";
       } else if (std::find(kLlimus.begin(), kLlimus.end(), head) != kLlimus.end()) {
         superlative = stem + "lim";
       } else {
-        superlative = stem + "issim";
+        superlative = c + "issim";
       }
-      if (has_superlative) degrees.emplace_back(Degree::Superlative, FirstSecond(superlative, {}));
+      if (has_superlative) {
+        DegreeForms forms = FirstSecond(superlative, {});
+        if (head == "dives") Merge(forms, FirstSecond("di:tissim", {}));  // B. 71 6
+        degrees.emplace_back(Degree::Superlative, std::move(forms));
+      }
       if (!word.Has("consonant stem")) {
         if (comparative)
-          adverbs.emplace_back(Degree::Comparative, std::vector<std::string>{stem + "ius"});
+          adverbs.emplace_back(Degree::Comparative, std::vector<std::string>{c + "ius"});
         if (has_superlative)
           adverbs.emplace_back(Degree::Superlative, std::vector<std::string>{superlative + "e:"});
       }

@@ -446,6 +446,18 @@ const Comparison kComparisons[] = {
      {"", "", ""}},
     {"A&G 125 a", "mātūrus, -a, -um ripe", "mātūrus", "mātūrior mātūrius",
      "mātūrissimus/mātūrrimus", {"mātūrē", "mātūrius", "mātūrissimē/mātūrrimē"}},
+    {"B. 71 6", "dīves, dīvitis rich", "dīves", "dīvitior/dītior dīvitius/dītius",
+     "dīvitissimus/dītissimus", {"", "", ""}},
+    // -dicus, -ficus, -volus compare as the participles in -dīcēns, -ficēns, -volēns
+    // (A&G 127, B. 71 5).
+    {"A&G 127", "maledicus, -a, -um slanderous", "maledicus", "maledīcentior maledīcentius",
+     "maledīcentissimus", {nullptr, "maledīcentius", "maledīcentissimē"}},
+    {"A&G 127 a", "māgnificus, -a, -um grand", "māgnificus", "māgnificentior māgnificentius",
+     "māgnificentissimus", {nullptr, "māgnificentius", "māgnificentissimē"}},
+    {"A&G 127", "malevolus, -a, -um spiteful", "malevolus", "malevolentior malevolentius",
+     "malevolentissimus", {nullptr, "malevolentius", "malevolentissimē"}},
+    {"A&G 124", "pudīcus, -a, -um chaste", "pudīcus", "pudīcior pudīcius", "pudīcissimus",
+     {nullptr, "pudīcius", "pudīcissimē"}},
     {"A&G 125 a", "vetus, veteris", "vetus", "vetustior vetustius", "veterrimus", {"", "", ""}},
     {"A&G 126, 214 d", "facilis, -e easy", "facilis", "facilior facilius", "facillimus",
      {"facile", "facilius", "facillimē"}},
