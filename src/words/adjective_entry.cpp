@@ -53,12 +53,13 @@ constexpr std::array<std::string_view, 4> kGenitivePluralUm = {"inops", "supplex
 constexpr std::array<std::string_view, 13> kNoComparative = {
     "bellus", "inclutus", "inclitus", "novus", "caesius", "invictus", "pius",
     "falsus", "invitus",  "sacer",    "fidus", "meritus", "vafer"};
-// A comparative, but no superlative (A&G 131 b).
-constexpr std::array<std::string_view, 23> kNoSuperlative = {
-    "actuosus",  "agrestis",   "alacer",      "arcanus",    "caecus",   "diuturnus",
-    "exilis",    "ingens",     "ieiunus",     "longinquus", "obliquus", "opimus",
-    "proclivis", "propinquus", "satur",       "segnis",     "serus",    "supinus",
-    "surdus",    "taciturnus", "tempestivus", "teres",      "vicinus"};
+// A comparative, but no superlative (A&G 131 b; of the many in -ilis and -bilis the two
+// it names).
+constexpr std::array<std::string_view, 25> kNoSuperlative = {
+    "agilis",     "probabilis",  "actuosus", "agrestis", "alacer",     "arcanus",  "caecus",
+    "diuturnus",  "exilis",      "ingens",   "ieiunus",  "longinquus", "obliquus", "opimus",
+    "proclivis",  "propinquus",  "satur",    "segnis",   "serus",      "supinus",  "surdus",
+    "taciturnus", "tempestivus", "teres",    "vicinus"};
 // Adjectives whose sense admits no degrees, that a first-year book meets.
 constexpr std::array<std::string_view, 4> kUncompared = {"omnis", "cunctus", "ceterus", "reliquus"};
 // The six in -lis with the superlative -llimus (A&G 126).
@@ -201,7 +202,7 @@ EntryResult ReadAdjectiveEntry(std::string_view entry_in) {
   const bool vowel_before_us =
       word.group == 1 && HasSuffix(m, "us") && !bare_stem.empty() &&
       std::string_view("eiu").find(bare_stem.back()) != std::string_view::npos &&
-      !HasSuffix(bare_stem, "qu");
+      !HasSuffix(bare_stem, "qu") && head != "pius";  // piissimus (A&G 128 N.)
   // Consonant stems compare only in pauper and di:ves (vetus has its own comparison).
   const bool consonant_uncompared =
       word.Has("consonant stem") && head != "pauper" && head != "dives" && head != "vetus";
@@ -357,7 +358,7 @@ struct IrregularComparison {
   std::array<const char*, 2> adverb_superlative;
 };
 // clang-format off
-constexpr std::array<IrregularComparison, 18> kIrregular = {{
+constexpr std::array<IrregularComparison, 19> kIrregular = {{
     {"bonus", "melior", "melius", "melio:r", {"optim", ""}, "bene", "melius", {"optime:", ""}},
     {"malus", "peior", "peius", "peio:r", {"pessim", ""}, "male", "peius", {"pessime:", ""}},
     {"magnus", "maior", "maius", "maio:r", {"maxim", ""}, "magnopere", "magis", {"maxime:", ""}},
@@ -375,6 +376,7 @@ constexpr std::array<IrregularComparison, 18> kIrregular = {{
     {"deterior", "de:terior", "de:terius", "de:terio:r", {"de:terrim", ""}, "", "", {"", ""}},
     {"ocior", "o:cior", "o:cius", "o:cio:r", {"o:cissim", ""}, "", "o:cius", {"o:cissime:", ""}},
     {"vetus", "vetustior", "vetustius", "vetustio:r", {"veterrim", ""}, "", "", {"", ""}},
+    {"dexter", "dexterior", "dexterius", "dexterio:r", {"dextim", ""}, "dextre:", "dexterius", {"", ""}},  // A&G 129
     // The regular superlative and beside it the rare -rrimus (A&G 125 a).
     {"maturus", "ma:tu:rior", "ma:tu:rius", "ma:tu:rio:r", {"ma:tu:rissim", "ma:tu:rrim"}, "ma:tu:re:", "ma:tu:rius", {"ma:tu:rissime:", "ma:tu:rrime:"}},
 }};

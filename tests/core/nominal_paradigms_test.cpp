@@ -498,6 +498,14 @@ const Comparison kComparisons[] = {
     {"A&G 131 b", "ingēns, -entis", "ingēns", "ingentior ingentius", "",
      {"ingenter", "ingentius", ""}},
     {"A&G 128", "idōneus, -a, -um fit", "idōneus", "", "", {"", "", ""}},
+    {"A&G 128 N., 131 a", "pius, -a, -um dutiful", "pius", "", "piissimus",
+     {nullptr, "", "piissimē"}},
+    {"A&G 129", "dexter, -tra, -trum on the right", "dexter", "dexterior dexterius",
+     "dextimus", {nullptr, nullptr, nullptr}},
+    {"A&G 131 b", "agilis, -e nimble", "agilis", "agilior agilius", "",
+     {nullptr, "agilius", ""}},
+    {"A&G 131 b", "probābilis, -e", "probābilis", "probābilior probābilius", "",
+     {nullptr, "probābilius", ""}},
     {"A&G 113", "ūnus, -a, -um", "ūnus", "", "", {"", "", ""}},
 };
 // clang-format on
