@@ -407,6 +407,8 @@ PresentSystem RegularPresent(int conjugation, std::string_view root) {
   if (conjugation == 3 && (EndsWith(bare, "dic") || EndsWith(bare, "duc")))
     s.imperative_active[0] = {std::string(root), std::string(root) + "e"};
   if (conjugation == 5 && bare == "fac") s.imperative_active[0] = {"fac", "face"};
+  // scio: and ne:scio: use sci:to: for the singular (A&G 182 a): no sci:.
+  if (conjugation == 4 && EndsWith(bare, "sc")) s.imperative_active[0].clear();
   s.infinitive_active = One(root, e.infinitive_active);
   s.infinitive_passive = One(root, e.infinitive_passive);
   s.participle_nominative = std::string(root) + e.participle_nominative;
