@@ -413,6 +413,11 @@ Declined DeclineRegular(const Word& word) {
         if (!us) sg[0] = sg[5] = {nom};  // puer, ager, vir
       }
       if (!plural_only && !neuter_form) sg[0] = {nom};
+      if (const std::string b = Bare(nom); b == "locus" || b == "iocus") {
+        // loca, ioca beside loci:, ioci: (A&G 106 b)
+        pl[0] = pl[5] = {stem + "a", stem + "i:"};
+        pl[3] = {stem + "a", stem + "o:s"};
+      }
       if (ius) {
         sg[1] = {stem + ":", stem + "i:"};  // fi:li:, fi:lii: (A&G 49 b)
         if (us) sg[5] = {stem + ":"};       // fi:li:, Vergili: (A&G 49 c)

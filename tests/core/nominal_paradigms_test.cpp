@@ -85,6 +85,13 @@ const NounCase kNouns[] = {
     {"A&G 45", "vir, -ī m. man",
      {"vir", "virī", "virō", "virum", "virō", "vir"},
      {"virī", "virōrum", "virīs", "virōs", "virīs", "virī"}},
+    // A neuter plural beside the masculine, first as A&G 106 b prints it.
+    {"A&G 106 b", "locus, -ī m. place",
+     {"locus", "locī", "locō", "locum", "locō", "loce"},
+     {"loca/locī", "locōrum", "locīs", "loca/locōs", "locīs", "loca/locī"}},
+    {"A&G 106 b", "iocus, -ī m. jest",
+     {"iocus", "iocī", "iocō", "iocum", "iocō", "ioce"},
+     {"ioca/iocī", "iocōrum", "iocīs", "ioca/iocōs", "iocīs", "ioca/iocī"}},
     {"A&G 45", "bellum, -ī n. war",
      {"bellum", "bellī", "bellō", "bellum", "bellō", "bellum"},
      {"bella", "bellōrum", "bellīs", "bella", "bellīs", "bella"}, "bellī"},
