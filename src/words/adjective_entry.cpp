@@ -53,12 +53,13 @@ constexpr std::array<std::string_view, 4> kGenitivePluralUm = {"inops", "supplex
 constexpr std::array<std::string_view, 13> kNoComparative = {
     "bellus", "inclutus", "inclitus", "novus", "caesius", "invictus", "pius",
     "falsus", "invitus",  "sacer",    "fidus", "meritus", "vafer"};
-// A comparative, but no superlative (A&G 131 b).
-constexpr std::array<std::string_view, 23> kNoSuperlative = {
-    "actuosus",  "agrestis",   "alacer",      "arcanus",    "caecus",   "diuturnus",
-    "exilis",    "ingens",     "ieiunus",     "longinquus", "obliquus", "opimus",
-    "proclivis", "propinquus", "satur",       "segnis",     "serus",    "supinus",
-    "surdus",    "taciturnus", "tempestivus", "teres",      "vicinus"};
+// A comparative, but no superlative (A&G 131 b; of the many in -ilis and -bilis the two
+// it names).
+constexpr std::array<std::string_view, 25> kNoSuperlative = {
+    "agilis",     "probabilis",  "actuosus", "agrestis", "alacer",     "arcanus",  "caecus",
+    "diuturnus",  "exilis",      "ingens",   "ieiunus",  "longinquus", "obliquus", "opimus",
+    "proclivis",  "propinquus",  "satur",    "segnis",   "serus",      "supinus",  "surdus",
+    "taciturnus", "tempestivus", "teres",    "vicinus"};
 // Adjectives whose sense admits no degrees, that a first-year book meets.
 constexpr std::array<std::string_view, 4> kUncompared = {"omnis", "cunctus", "ceterus", "reliquus"};
 // The six in -lis with the superlative -llimus (A&G 126).
@@ -201,7 +202,7 @@ EntryResult ReadAdjectiveEntry(std::string_view entry_in) {
   const bool vowel_before_us =
       word.group == 1 && HasSuffix(m, "us") && !bare_stem.empty() &&
       std::string_view("eiu").find(bare_stem.back()) != std::string_view::npos &&
-      !HasSuffix(bare_stem, "qu");
+      !HasSuffix(bare_stem, "qu") && head != "pius";  // piissimus (A&G 128 N.)
   // Consonant stems compare only in pauper and di:ves (vetus has its own comparison).
   const bool consonant_uncompared =
       word.Has("consonant stem") && head != "pauper" && head != "dives" && head != "vetus";
@@ -357,7 +358,7 @@ struct IrregularComparison {
   std::array<const char*, 2> adverb_superlative;
 };
 // clang-format off
-constexpr std::array<IrregularComparison, 17> kIrregular = {{
+constexpr std::array<IrregularComparison, 19> kIrregular = {{
     {"bonus", "melior", "melius", "melio:r", {"optim", ""}, "bene", "melius", {"optime:", ""}},
     {"malus", "peior", "peius", "peio:r", {"pessim", ""}, "male", "peius", {"pessime:", ""}},
     {"magnus", "maior", "maius", "maio:r", {"maxim", ""}, "magnopere", "magis", {"maxime:", ""}},
@@ -375,8 +376,26 @@ constexpr std::array<IrregularComparison, 17> kIrregular = {{
     {"deterior", "de:terior", "de:terius", "de:terio:r", {"de:terrim", ""}, "", "", {"", ""}},
     {"ocior", "o:cior", "o:cius", "o:cio:r", {"o:cissim", ""}, "", "o:cius", {"o:cissime:", ""}},
     {"vetus", "vetustior", "vetustius", "vetustio:r", {"veterrim", ""}, "", "", {"", ""}},
+    {"dexter", "dexterior", "dexterius", "dexterio:r", {"dextim", ""}, "dextre:", "dexterius", {"", ""}},  // A&G 129
+    // The regular superlative and beside it the rare -rrimus (A&G 125 a).
+    {"maturus", "ma:tu:rior", "ma:tu:rius", "ma:tu:rio:r", {"ma:tu:rissim", "ma:tu:rrim"}, "ma:tu:re:", "ma:tu:rius", {"ma:tu:rissime:", "ma:tu:rrime:"}},
 }};
 // clang-format on
+
+// The stem the comparative and superlative join: the positive's, but the compounds in
+// -dicus, -ficus, -volus compare as the participles in -di:ce:ns, -fice:ns, -vole:ns
+// (A&G 127): maledi:centior, ma:gnificentissimus, benevolentior. pudi:cus and the
+// like are no compounds of di:co:; fri:volus none of volo:.
+std::string ComparisonStem(const std::string& head, const std::string& stem) {
+  const bool dicus = HasSuffix(head, "dicus") && !HasSuffix(head, "pudicus") && head != "dicus";
+  const bool ficus = HasSuffix(head, "ficus") && head != "ficus";
+  const bool volus = HasSuffix(head, "evolus");
+  std::string base;
+  if (dicus && CutSuffix(stem, "dic", &base)) return base + "di:cent";
+  if (ficus && CutSuffix(stem, "fic", &base)) return base + "ficent";
+  if (volus && CutSuffix(stem, "vol", &base)) return base + "volent";
+  return stem;
+}
 
 const IrregularComparison* IrregularOf(std::string_view headword) {
   const std::string b = Bare(headword);
@@ -490,21 +509,28 @@ paradigm::Paradigm DeclineAdjectiveWord(const paradigm::Word& word) {
       // -ior, -issimus; -errimus after -er; -llimus for the six in -lis (A&G 124-126).
       const bool comparative = !word.Has("no comparative");
       const bool has_superlative = !word.Has("no superlative");
-      if (comparative)
-        degrees.emplace_back(Degree::Comparative,
-                             Comparative(stem + "ior", stem + "ius", stem + "io:r"));
+      const std::string c = ComparisonStem(head, stem);
+      if (comparative) {
+        DegreeForms forms = Comparative(c + "ior", c + "ius", c + "io:r");
+        if (head == "dives") Merge(forms, Comparative("di:tior", "di:tius", "di:tio:r"));
+        degrees.emplace_back(Degree::Comparative, std::move(forms));
+      }
       std::string superlative;
       if (HasSuffix(m, "er")) {
         superlative = m + "rim";
       } else if (std::find(kLlimus.begin(), kLlimus.end(), head) != kLlimus.end()) {
         superlative = stem + "lim";
       } else {
-        superlative = stem + "issim";
+        superlative = c + "issim";
       }
-      if (has_superlative) degrees.emplace_back(Degree::Superlative, FirstSecond(superlative, {}));
+      if (has_superlative) {
+        DegreeForms forms = FirstSecond(superlative, {});
+        if (head == "dives") Merge(forms, FirstSecond("di:tissim", {}));  // B. 71 6
+        degrees.emplace_back(Degree::Superlative, std::move(forms));
+      }
       if (!word.Has("consonant stem")) {
         if (comparative)
-          adverbs.emplace_back(Degree::Comparative, std::vector<std::string>{stem + "ius"});
+          adverbs.emplace_back(Degree::Comparative, std::vector<std::string>{c + "ius"});
         if (has_superlative)
           adverbs.emplace_back(Degree::Superlative, std::vector<std::string>{superlative + "e:"});
       }

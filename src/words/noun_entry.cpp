@@ -366,6 +366,22 @@ Declined DeclineIrregular(Irregular which) {
   return d;
 }
 
+// Third-declension nouns that sometimes take the accusative -im (A&G 75 b) and the
+// ablative -i: (A&G 76 b, lu:x and imber too); secu:ris has -i: only (A&G 76 a 1).
+// The regular form first.
+constexpr std::string_view kAccusativeImToo[] = {"febris", "puppis",  "restis",
+                                                 "turris", "securis", "sementis"};
+constexpr std::string_view kAblativeIToo[] = {"avis",   "clavis",   "febris",    "finis", "ignis",
+                                              "imber",  "lux",      "navis",     "ovis",  "pelvis",
+                                              "puppis", "sementis", "strigilis", "turris"};
+// The fourth declension's -ubus (A&G 92 c); portus and specus have both.
+constexpr std::string_view kDativeUbus[] = {"tribus", "partus", "artus", "lacus"};
+
+template <std::size_t N>
+bool IsOneOf(std::string_view word, const std::string_view (&list)[N]) {
+  return std::find(std::begin(list), std::end(list), word) != std::end(list);
+}
+
 Declined DeclineRegular(const Word& word) {
   Declined d;
   const std::string& nom = word.principal_parts.empty() ? word.headword : word.principal_parts[0];
@@ -397,6 +413,11 @@ Declined DeclineRegular(const Word& word) {
         if (!us) sg[0] = sg[5] = {nom};  // puer, ager, vir
       }
       if (!plural_only && !neuter_form) sg[0] = {nom};
+      if (const std::string b = Bare(nom); b == "locus" || b == "iocus") {
+        // loca, ioca beside loci:, ioci: (A&G 106 b)
+        pl[0] = pl[5] = {stem + "a", stem + "i:"};
+        pl[3] = {stem + "a", stem + "o:s"};
+      }
       if (ius) {
         sg[1] = {stem + ":", stem + "i:"};  // fi:li:, fi:lii: (A&G 49 b)
         if (us) sg[5] = {stem + ":"};       // fi:li:, Vergili: (A&G 49 c)
@@ -417,10 +438,22 @@ Declined DeclineRegular(const Word& word) {
                {stem + a},
                {stem + "ibus"},
                {stem + a}}};
+        if (Bare(nom) == "vas" && Bare(stem) == "vas") {  // plural of the second (A&G 79 e)
+          pl[1] = {stem + "o:rum"};
+          pl[2] = pl[4] = {stem + "i:s", stem + "ibus"};
+        }
       } else {
         if (pure) {
           sg[3] = {stem + "im"};
           sg[4] = {stem + "i:"};
+        } else {
+          const std::string b = Bare(nom);
+          if (IsOneOf(b, kAccusativeImToo)) sg[3].push_back(stem + "im");
+          if (b == "securis") {
+            sg[4] = {stem + "i:"};
+          } else if (IsOneOf(b, kAblativeIToo)) {
+            sg[4].push_back(stem + "i:");
+          }
         }
         pl = {{{stem + "e:s"},
                {stem + (i_stem ? "ium" : "um")},
@@ -439,6 +472,12 @@ Declined DeclineRegular(const Word& word) {
       } else {
         sg = Forms(stem, {"us", "u:s", "ui:", "um", "u:", "us"});
         pl = Forms(stem, {"u:s", "uum", "ibus", "u:s", "ibus", "u:s"});
+        const std::string b = Bare(nom);
+        if (IsOneOf(b, kDativeUbus)) {
+          pl[2] = pl[4] = {stem + "ubus"};
+        } else if (b == "portus" || b == "specus") {
+          pl[2] = pl[4] = {stem + "ibus", stem + "ubus"};
+        }
       }
       break;
     }

@@ -215,7 +215,8 @@ EntryResult ReadVerbEntry(std::string_view entry) {
     if (part.find(':') != std::string::npos) marked = true;
   if (!marked) word.varieties.emplace_back("no vowel length");
 
-  const std::optional<Irregular> irregular = IrregularOf(first, second, parts.size() > 2 ? parts[2] : std::string());
+  const std::optional<Irregular> irregular =
+      IrregularOf(first, second, parts.size() > 2 ? parts[2] : std::string());
   if (irregular) {
     const std::size_t most = irregular->perfect_first ? 3 : 4;
     if (parts.size() > most) return Refuse(RefusalKind::kTooManyParts, named, parts[most]);
@@ -317,6 +318,20 @@ paradigm::Paradigm ConjugateVerbWord(const paradigm::Word& word) {
   }
   if (!plan.perfect_given) plan.perfect_stem = stem(1);
   plan.participle_stem = stem(2);
+  if (word.Has("deponent")) {
+    // morior and orior (and their compounds) build the future participle on the present
+    // root (Lane 905): moritu:rus beside mortuus, oritu:rus beside ortus.
+    const std::string root = WithoutLength(stem(0));
+    const std::string participle = WithoutLength(stem(2));
+    const auto ends = [](const std::string& text, std::string_view end) {
+      return text.size() >= end.size() &&
+             text.compare(text.size() - end.size(), end.size(), end) == 0;
+    };
+    const bool morior =
+        ends(root, "mor") && participle == root.substr(0, root.size() - 3) + "mortu";
+    const bool orior = ends(root, "or") && participle == root.substr(0, root.size() - 2) + "ort";
+    if (morior || orior) plan.future_participle_stem = stem(0) + "itu:r";
+  }
   const bool has_participle = !plan.participle_stem.empty();
   const bool future_only = word.Has("future participle only");
   if (word.Has("deponent")) {

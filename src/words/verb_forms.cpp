@@ -407,6 +407,8 @@ PresentSystem RegularPresent(int conjugation, std::string_view root) {
   if (conjugation == 3 && (EndsWith(bare, "dic") || EndsWith(bare, "duc")))
     s.imperative_active[0] = {std::string(root), std::string(root) + "e"};
   if (conjugation == 5 && bare == "fac") s.imperative_active[0] = {"fac", "face"};
+  // scio: and ne:scio: use sci:to: for the singular (A&G 182 a): no sci:.
+  if (conjugation == 4 && EndsWith(bare, "sc")) s.imperative_active[0].clear();
   s.infinitive_active = One(root, e.infinitive_active);
   s.infinitive_passive = One(root, e.infinitive_passive);
   s.participle_nominative = std::string(root) + e.participle_nominative;
@@ -415,6 +417,13 @@ PresentSystem RegularPresent(int conjugation, std::string_view root) {
   s.gerundive_stem = s.gerund_stem;
   return s;
 }
+
+namespace {
+std::string FutureParticipleStem(const VerbPlan& plan) {
+  return plan.future_participle_stem.empty() ? plan.participle_stem + "u:r"
+                                             : plan.future_participle_stem;
+}
+}  // namespace
 
 std::vector<Cell> AssembleCells(const VerbPlan& plan) {
   std::vector<Cell> cells;
@@ -525,7 +534,7 @@ std::vector<Cell> AssembleCells(const VerbPlan& plan) {
          plan.perfect_participle ? Periphrasis(plan.participle_stem, "esse") : Forms{}});
   {
     Forms forms;
-    if (plan.future_participle) forms = Periphrasis(plan.participle_stem + "u:r", "esse");
+    if (plan.future_participle) forms = Periphrasis(FutureParticipleStem(plan), "esse");
     forms.insert(forms.end(), plan.extra_future_infinitive.begin(),
                  plan.extra_future_infinitive.end());
     cells.push_back({VerbalCell(Verbal::Infinitive, Tense::Future, Voice::Active), forms});
@@ -543,7 +552,7 @@ std::vector<Cell> AssembleCells(const VerbPlan& plan) {
                        plan.participle_stem);
   if (plan.future_participle)
     DeclineFirstSecond(cells, VerbalCell(Verbal::Participle, Tense::Future, Voice::Active),
-                       plan.participle_stem + "u:r");
+                       FutureParticipleStem(plan));
   if (plan.gerundive && !s.gerundive_stem.empty())
     DeclineFirstSecond(cells, VerbalCell(Verbal::Gerundive, Tense::None, Voice::None),
                        s.gerundive_stem);

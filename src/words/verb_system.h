@@ -56,6 +56,8 @@ struct VerbPlan {
   // The stem of the perfect and future participles ("ama:t", "fut"); and whether the
   // perfect participle (and with it the passive perfect system) exists, and the supine.
   std::string participle_stem;
+  // The future participle's stem where it is not participle_stem + "u:r" (moritu:r).
+  std::string future_participle_stem;
   bool perfect_participle = false;
   bool supine = false;
   bool future_participle = false;

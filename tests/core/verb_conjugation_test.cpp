@@ -124,6 +124,9 @@ const TenseRow kTenseRows[] = {
     {"A&G 188", kCapio, "ISP", "caperer|capere:ris|capere:tur|capere:mur|capere:mini:|caperentur"},
     {"A&G 188", kCapio, "PMP", "(none)|capere|(none)|(none)|capimini:|(none)"},
     {"A&G 188", kCapio, "FMP", "(none)|capitor|capitor|(none)|(none)|capiuntor"},
+    // sci:to: always stands for the present imperative singular of scio: (A&G 182 a).
+    {"A&G 182 a", "sciō, scīre, scīvī, scītum", "PMA", "(none)|-|(none)|(none)|sci:te|(none)"},
+    {"A&G 182 a", "sciō, scīre, scīvī, scītum", "FMA", "(none)|sci:to:|sci:to:|(none)|sci:to:te|sciunto:"},
 };
 
 TEST(VerbConjugationTest, EachConjugationActiveAndPassive) {
