@@ -23,20 +23,8 @@ using paradigm::Voice;
 
 using Six = std::array<const char*, 6>;
 
-// One regular conjugation's endings after the root.
-struct ConjugationEndings {
-  std::array<Six, kPresentTenseCount> active;
-  std::array<Six, kPresentTenseCount> passive;
-  std::array<const char*, 2> imperative_active;
-  std::array<const char*, 4> future_imperative_active;
-  std::array<const char*, 2> imperative_passive;
-  std::array<const char*, 3> future_imperative_passive;
-  const char* infinitive_active;
-  const char* infinitive_passive;
-  const char* participle_nominative;
-  const char* participle_stem;
-  const char* gerund;
-};
+// One regular conjugation's endings after the root (a PresentTable).
+using ConjugationEndings = PresentTable;
 
 // clang-format off
 // Allen and Greenough 184-189.

@@ -12,20 +12,8 @@ namespace {
 
 using Six = std::array<const char*, 6>;
 
-// The table of one verb's present system, in the order of PresentSystem.
-struct IrregularTable {
-  std::array<Six, kPresentTenseCount> active;
-  std::array<Six, kPresentTenseCount> passive;
-  std::array<const char*, 2> imperative_active;
-  std::array<const char*, 4> future_imperative_active;
-  std::array<const char*, 2> imperative_passive;
-  std::array<const char*, 3> future_imperative_passive;
-  const char* infinitive_active;
-  const char* infinitive_passive;
-  const char* participle_nominative;
-  const char* participle_stem;
-  const char* gerund;
-};
+// The table of one verb's present system, in the order of PresentSystem (a PresentTable).
+using IrregularTable = PresentTable;
 
 // clang-format off
 constexpr Six kNoRow = {"", "", "", "", "", ""};

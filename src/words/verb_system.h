@@ -43,6 +43,22 @@ struct PresentSystem {
   std::string gerund_stem, gerundive_stem;
 };
 
+// A present system as a table of texts, in PresentSystem's order: the endings after a
+// regular conjugation's root, or an irregular verb's whole forms.
+struct PresentTable {
+  std::array<std::array<const char*, 6>, kPresentTenseCount> active;
+  std::array<std::array<const char*, 6>, kPresentTenseCount> passive;
+  std::array<const char*, 2> imperative_active;
+  std::array<const char*, 4> future_imperative_active;
+  std::array<const char*, 2> imperative_passive;
+  std::array<const char*, 3> future_imperative_passive;
+  const char* infinitive_active;
+  const char* infinitive_passive;
+  const char* participle_nominative;
+  const char* participle_stem;
+  const char* gerund;
+};
+
 // What the assembly needs besides the present system.
 struct VerbPlan {
   PresentSystem present;
