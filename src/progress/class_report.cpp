@@ -135,20 +135,6 @@ std::string_view ColumnText(sqlite3_stmt* statement, int column) {
                                                       sqlite3_column_bytes(statement, column)));
 }
 
-std::string FileUri(const fs::path& path) {
-  std::string uri = "file:";
-  char escaped[4];
-  for (const char c : fs::absolute(path).string()) {
-    const auto b = static_cast<unsigned char>(c);
-    if (std::isalnum(b) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
-      uri += c;
-    } else {
-      std::snprintf(escaped, sizeof escaped, "%%%02X", b);
-      uri += escaped;
-    }
-  }
-  return uri;
-}
 
 // Reads the store at `path` read-only as it stands. Without a journal beside it the file
 // is all there is and it is read immutable, so nothing is made beside it; with one (the

@@ -938,9 +938,6 @@ bool Store::SaveCard(const CardRow& card) noexcept {
   return false;
 }
 
-namespace {
-
-// A file: URI of `path`, every byte but the unreserved ones and "/" percent-encoded.
 std::string FileUri(const fs::path& path) {
   std::string uri = "file:";
   char escaped[4];
@@ -956,7 +953,6 @@ std::string FileUri(const fs::path& path) {
   return uri;
 }
 
-}  // namespace
 
 // Read-only, and never through the fault layer: the checker changes nothing on disk.
 // Without a -wal beside it the file is all there is, and it is read as immutable, so that

@@ -24,6 +24,10 @@ struct sqlite3_stmt;
 
 namespace verbarium::progress {
 
+// A file: URI of `path` for sqlite3_open_v2, every byte but the unreserved ones and "/"
+// percent-encoded, so that no character of a folder's name is read as URI syntax.
+std::string FileUri(const std::filesystem::path& path);
+
 inline constexpr const char* kStoreFileName = "progress.sqlite";
 // The schema this program writes; stores of earlier versions are migrated on opening.
 inline constexpr int kSchemaVersion = 4;
