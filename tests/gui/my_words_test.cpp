@@ -317,6 +317,8 @@ class MyWordsTest : public QObject {
     QTest::mouseClick(tester->findChild<QPushButton*>("VcabtesterCancel"), Qt::LeftButton);
     QTRY_VERIFY(menu.isVisible());
     QVERIFY(!window->isVisible());
+    // The test left first goes now, while the session it registered with lives.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   void NoWordForTheDrillSaysSo() {
