@@ -300,6 +300,8 @@ void TablesWindow::Refresh(bool force) {
   for (const ReferenceWord& word : words_) {
     tables_.push_back(BuildWordTable(lexicon, word, now, order, mark));
   }
+  // A word file may have lost words since the last build.
+  if (current_ >= static_cast<int>(tables_.size())) current_ = -1;
   const int chosen = current_;
   FillList();
   Filter();
