@@ -61,6 +61,8 @@ drills::MyWordsServices Exercises::MyWordsServices() {
     for (const auto& [word, meaning] : cards) source.cards.push_back({word, meaning, ""});
     session_.Open(*exercise);
     if (vocab::Vcabtester* tester = exercise->tester()) tester->LoadCards(std::move(source), file);
+    auto* my_words = static_cast<drills::MyWordsExercise*>(Of(Exercise::MyWords));
+    exercise->ReturnTo(my_words != nullptr ? my_words->window() : nullptr);
   };
   return services;
 }

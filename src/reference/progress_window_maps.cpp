@@ -4,12 +4,14 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <functional>
 
 #include "drills/diagnosis.h"
 #include "drills/diagnosis_texts.h"
 #include "drills/drill_common.h"
 #include "paradigm/declension.h"
 #include "paradigm/grammar_terms.h"
+#include "paradigm/lexicon_words.h"
 #include "paradigm/pronouns.h"
 #include "progress/item.h"
 #include "reference/progress_captions.h"
@@ -214,6 +216,132 @@ std::vector<MapGrid> VerbGrids(Language language) {
   return grids;
 }
 
+// The grids of a word file's words ("words noun", "words adjective", "words verb"): each
+// cell keyed by its features as the My Words drills store it, and named by the grammar
+// terms.
+MapGrid WordsGrid(std::string title, std::vector<std::string> rows, std::vector<std::string> columns,
+                  const std::function<paradigm::Features(std::size_t, std::size_t)>& features,
+                  progress::Exercise exercise, std::string paradigm_name, Language language) {
+  MapGrid grid = Empty(std::move(title), rows.size(), columns.size());
+  grid.rows = std::move(rows);
+  grid.columns = std::move(columns);
+  for (std::size_t r = 0; r < grid.rows.size(); ++r) {
+    for (std::size_t c = 0; c < grid.columns.size(); ++c) {
+      const paradigm::Features f = features(r, c);
+      grid.keys[r][c] = paradigm::CellKey(f);
+      grid.names[r][c] = paradigm::CellName(f, language) + ", " + grid.title;
+    }
+  }
+  grid.query.exercise = exercise;
+  grid.query.paradigms = {std::move(paradigm_name)};
+  return grid;
+}
+
+// The cases down a word file's grid: the five in `order`, then the vocative and locative.
+std::vector<paradigm::Case> WordsCases(base::CaseOrder order) {
+  std::vector<paradigm::Case> cases;
+  for (int c : CasesInOrder(order)) cases.push_back(static_cast<paradigm::Case>(c + 1));
+  cases.push_back(paradigm::Case::Vocative);
+  cases.push_back(paradigm::Case::Locative);
+  return cases;
+}
+
+std::string WordsTitle(std::string_view key, Language language) {
+  return ProgressText("ProgressMyWords", language) + ": " + ProgressText(key, language);
+}
+
+std::vector<MapGrid> WordFileNounGrids(Language language, base::CaseOrder order) {
+  std::vector<MapGrid> grids;
+  const std::vector<paradigm::Case> cases = WordsCases(order);
+  std::vector<std::string> rows;
+  for (paradigm::Case c : cases) {
+    rows.push_back(Capitalized(std::string(paradigm::Term(c, paradigm::TermForm::Word, language))));
+  }
+  constexpr std::array<paradigm::Number, 2> kNumbers = {paradigm::Number::Singular,
+                                                        paradigm::Number::Plural};
+  grids.push_back(WordsGrid(
+      WordsTitle("ProgressWordNouns", language), rows,
+      {Capitalized(NumberName(false, language)), Capitalized(NumberName(true, language))},
+      [&](std::size_t r, std::size_t c) {
+        paradigm::Features f;
+        f.grammatical_case = cases[r];
+        f.number = kNumbers[c];
+        return f;
+      },
+      progress::Exercise::kDeclension, "words noun", language));
+  // An adjective: one grid a degree, the three genders of each number side by side.
+  constexpr std::array<paradigm::Gender, 3> kGenders = {
+      paradigm::Gender::Masculine, paradigm::Gender::Feminine, paradigm::Gender::Neuter};
+  std::vector<std::string> columns;
+  for (paradigm::Number number : kNumbers) {
+    for (paradigm::Gender gender : kGenders) {
+      columns.push_back(
+          Capitalized(std::string(paradigm::Term(gender, paradigm::TermForm::Word, language))) +
+          "\n" + std::string(paradigm::Term(number, paradigm::TermForm::Word, language)));
+    }
+  }
+  for (paradigm::Degree degree : {paradigm::Degree::Positive, paradigm::Degree::Comparative,
+                                  paradigm::Degree::Superlative}) {
+    grids.push_back(WordsGrid(
+        WordsTitle("ProgressWordAdjectives", language) + " (" +
+            std::string(paradigm::Term(degree, paradigm::TermForm::Word, language)) + ")",
+        rows, columns,
+        [&](std::size_t r, std::size_t c) {
+          paradigm::Features f;
+          f.grammatical_case = cases[r];
+          f.number = kNumbers[c / 3];
+          f.gender = kGenders[c % 3];
+          f.degree = degree;
+          return f;
+        },
+        progress::Exercise::kDeclension, "words adjective", language));
+  }
+  return grids;
+}
+
+// A word file's verb: its finite forms, by tense, mood and voice down and six persons
+// across, in the grammar book's groups.
+MapGrid WordFileVerbGrid(Language language) {
+  using paradigm::Mood;
+  using paradigm::Tense;
+  using paradigm::Voice;
+  struct Row {
+    Tense tense;
+    Mood mood;
+    Voice voice;
+  };
+  std::vector<Row> table;
+  for (Voice voice : {Voice::Active, Voice::Passive}) {
+    for (Tense tense : {Tense::Present, Tense::Imperfect, Tense::Future, Tense::Perfect,
+                        Tense::Pluperfect, Tense::FuturePerfect}) {
+      table.push_back({tense, Mood::Indicative, voice});
+    }
+    for (Tense tense : {Tense::Present, Tense::Imperfect, Tense::Perfect, Tense::Pluperfect}) {
+      table.push_back({tense, Mood::Subjunctive, voice});
+    }
+    table.push_back({Tense::Present, Mood::Imperative, voice});
+    table.push_back({Tense::Future, Mood::Imperative, voice});
+  }
+  std::vector<std::string> rows;
+  for (const Row& row : table) {
+    rows.push_back(Capitalized(paradigm::TenseMoodVoice(row.tense, row.mood, row.voice, language)));
+  }
+  std::vector<std::string> columns;
+  for (int person = 1; person <= 6; ++person) columns.push_back(PersonHeader(person, language));
+  return WordsGrid(
+      WordsTitle("ProgressWordVerbs", language), rows, columns,
+      [&](std::size_t r, std::size_t c) {
+        paradigm::Features f;
+        f.tense = table[r].tense;
+        f.mood = table[r].mood;
+        f.voice = table[r].voice;
+        f.person = PersonAt(static_cast<int>(c) + 1);
+        f.number = NumberOfPerson(static_cast<int>(c) + 1);
+        return f;
+      },
+      progress::Exercise::kConjugation, "words verb", language);
+}
+
 // The name of column `position` 0..2 of a pronoun group: persons for ego, tu, sui, the
 // genders for the rest.
 std::string PronounColumnName(int group, int position, Language language) {
@@ -357,10 +485,16 @@ std::string ProgressText(std::string_view key, Language language) {
 
 std::vector<MapGrid> MapGrids(MapKind kind, Language language, base::CaseOrder order) {
   switch (kind) {
-    case MapKind::kNouns:
-      return NounGrids(language, order);
-    case MapKind::kVerbs:
-      return VerbGrids(language);
+    case MapKind::kNouns: {
+      std::vector<MapGrid> grids = NounGrids(language, order);
+      for (MapGrid& grid : WordFileNounGrids(language, order)) grids.push_back(std::move(grid));
+      return grids;
+    }
+    case MapKind::kVerbs: {
+      std::vector<MapGrid> grids = VerbGrids(language);
+      grids.push_back(WordFileVerbGrid(language));
+      return grids;
+    }
     case MapKind::kPronouns:
       return PronounGrids(language, order);
     case MapKind::kVerbQuiz:

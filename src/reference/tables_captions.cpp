@@ -20,6 +20,7 @@ constexpr ui::CaptionRow kRows[] = {
     {"TablesSaveHtml", "Save the table as HTML", {"Save the table as HTML", "Guardar la tabla como HTML", "Tabelle als HTML speichern", "Enregistrer le tableau en HTML", "Tabulam ut HTML serva", "Salva la tabella come HTML"}},
     {"TablesSavePdf", "Save the table as PDF", {"Save the table as PDF", "Guardar la tabla como PDF", "Tabelle als PDF speichern", "Enregistrer le tableau en PDF", "Tabulam ut PDF serva", "Salva la tabella come PDF"}},
     {"TablesWordList.name", "Words", {"Words", "Palabras", "Wörter", "Mots", "Verba", "Parole"}},
+    {"TablesLesson", "Lesson", {"Lesson", "Lección", "Lektion", "Leçon", "Lectio", "Lezione"}},
     {"TablesView.name", "Paradigm", {"Paradigm", "Paradigma", "Paradigma", "Paradigme", "Paradigma", "Paradigma"}},
     {"TablesFound", "{n} found. The first: {first}", {"{n} found. The first: {first}", "{n} encontradas. La primera: {first}", "{n} gefunden. Die erste: {first}", "{n} trouvées. La première : {first}", "{n} inventae. Prima: {first}", "{n} trovate. La prima: {first}"}},
     {"TablesHits.name", "Forms found", {"Forms found", "Formas encontradas", "Gefundene Formen", "Formes trouvées", "Formae inventae", "Forme trovate"}},

@@ -228,13 +228,13 @@ void TablesWindow::BuildControls() {
   connect(TablesSearch, &QLineEdit::textChanged, this, &TablesWindow::Filter);
   connect(TablesSearch, &QLineEdit::returnPressed, this, [this] {
     for (int row = 0; row < TablesWordList->count(); ++row) {
-      if (!TablesWordList->item(row)->isHidden()) {
+      if (!TablesWordList->item(row)->isHidden() && WordAt(row) >= 0) {
         TablesWordList->setCurrentRow(row);
         return;
       }
     }
   });
-  connect(TablesWordList, &QListWidget::currentRowChanged, this, &TablesWindow::ShowWord);
+  connect(TablesWordList, &QListWidget::currentRowChanged, this, &TablesWindow::ShowRow);
   connect(TablesVowelLength, &QCheckBox::toggled, this, &TablesWindow::SetVowelView);
   connect(TablesFind, &QLineEdit::textChanged, this, &TablesWindow::FindForm);
   connect(TablesHits, &QListWidget::itemActivated, this,
@@ -300,10 +300,12 @@ void TablesWindow::Refresh(bool force) {
   for (const ReferenceWord& word : words_) {
     tables_.push_back(BuildWordTable(lexicon, word, now, order, mark));
   }
+  // A word file may have lost words since the last build.
+  if (current_ >= static_cast<int>(tables_.size())) current_ = -1;
   const int chosen = current_;
   FillList();
   Filter();
-  if (chosen >= 0) TablesWordList->setCurrentRow(chosen);
+  if (chosen >= 0) TablesWordList->setCurrentRow(RowOf(chosen));
   ShowTable();
   FindForm();
 }
@@ -311,18 +313,66 @@ void TablesWindow::Refresh(bool force) {
 void TablesWindow::FillList() {
   const QSignalBlocker blocker(TablesWordList);
   TablesWordList->clear();
+  row_word_.clear();
+  word_row_.assign(words_.size(), -1);
+  QFont bold = TablesWordList->font();
+  bold.setBold(true);
+  std::string last_heading;
+  bool headed = false;
   for (std::size_t w = 0; w < words_.size(); ++w) {
+    // A word file's words come under a heading of their file and lesson: a row that is
+    // read and passed over but not chosen.
+    if (words_[w].ref.kind == WordKind::Given && words_[w].paradigm) {
+      const paradigm::WordOrigin& origin = words_[w].paradigm->word.origin;
+      const std::string heading = origin.lesson.empty() || origin.lesson == origin.file
+                                      ? origin.file
+                                      : origin.file + ": " + origin.lesson;
+      if (!headed || heading != last_heading) {
+        auto* item = new QListWidgetItem(ToQt(heading), TablesWordList);
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setFont(bold);
+        item->setData(Qt::AccessibleDescriptionRole, Caption("TablesLesson"));
+        row_word_.push_back(-1);
+        last_heading = heading;
+        headed = true;
+      }
+    }
     auto* item = new QListWidgetItem(ToQt(words_[w].headword), TablesWordList);
     item->setToolTip(ToQt(tables_[w].title));
+    word_row_[w] = static_cast<int>(row_word_.size());
+    row_word_.push_back(static_cast<int>(w));
   }
 }
 
 void TablesWindow::Filter() {
   const std::string wanted = NormalizedForm(ui::FromQt(TablesSearch->text()));
-  for (int row = 0; row < TablesWordList->count(); ++row) {
-    const bool shown = NormalizedForm(words_[row].headword).find(wanted) != std::string::npos;
+  // Rows back to front: a heading is shown while a word under it is.
+  bool under_shown = false;
+  for (int row = TablesWordList->count() - 1; row >= 0; --row) {
+    const int word = row_word_[row];
+    if (word < 0) {
+      TablesWordList->item(row)->setHidden(!under_shown);
+      under_shown = false;
+      continue;
+    }
+    const bool shown = NormalizedForm(words_[word].headword).find(wanted) != std::string::npos;
     TablesWordList->item(row)->setHidden(!shown);
+    under_shown = under_shown || shown;
   }
+}
+
+int TablesWindow::WordAt(int row) const {
+  return row >= 0 && row < static_cast<int>(row_word_.size()) ? row_word_[row] : -1;
+}
+
+int TablesWindow::RowOf(int word) const {
+  return word >= 0 && word < static_cast<int>(word_row_.size()) ? word_row_[word] : -1;
+}
+
+void TablesWindow::ShowRow(int row) {
+  // A heading keeps the table shown.
+  if (row >= 0 && WordAt(row) < 0) return;
+  ShowWord(WordAt(row));
 }
 
 void TablesWindow::ShowWord(int word) {
@@ -431,8 +481,8 @@ void TablesWindow::ChooseHit(int item) {
   if (place.size() != 4) return;
   const int word = static_cast<int>(place[0].toULongLong());
   if (word < 0 || word >= static_cast<int>(words_.size())) return;
-  if (TablesWordList->item(word)->isHidden()) TablesSearch->clear();
-  TablesWordList->setCurrentRow(word);
+  if (TablesWordList->item(RowOf(word))->isHidden()) TablesSearch->clear();
+  TablesWordList->setCurrentRow(RowOf(word));
   const int row = ModelRow(tables_[word], place[1].toInt(), place[2].toInt());
   TablesView->setCurrentIndex(model_->index(row, place[3].toInt()));
   TablesView->scrollTo(TablesView->currentIndex());

@@ -65,6 +65,10 @@ class TablesWindow : public ui::DesignedWindow {
   void FillList();
   void Filter();
   void ShowWord(int word);
+  // The word of a list row (-1 for a heading), and the row of a word.
+  void ShowRow(int row);
+  int WordAt(int row) const;
+  int RowOf(int word) const;
   void ShowTable();
   void FindForm();
   // Says how many forms the finder found and the first (or that none was).
@@ -103,6 +107,8 @@ class TablesWindow : public ui::DesignedWindow {
   base::CaseOrder built_order_ = base::CaseOrder::kNGDAAb;
   std::vector<ReferenceWord> words_;   // of the view shown
   std::vector<ParadigmTable> tables_;  // by word, in the view and language shown
+  std::vector<int> row_word_;          // by row of TablesWordList: its word, -1 a heading
+  std::vector<int> word_row_;          // by word: its row
   std::unique_ptr<FormIndex> index_;
   int current_ = -1;
   QWidget* announcer_ = nullptr;

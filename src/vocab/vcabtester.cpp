@@ -447,7 +447,7 @@ bool Vcabtester::eventFilter(QObject* watched, QEvent* event) {
 void Vcabtester::Cancel() {
   if (unloading()) return;
   Unload();
-  exercise_.session().ShowMainWindow();
+  exercise_.TestLeft();
 }
 
 void Vcabtester::Unloading() {

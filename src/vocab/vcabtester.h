@@ -52,7 +52,8 @@ class Vcabtester : public drills::AnswerWindow {
   void CheckVocabAnswer();
   // The "?" control, and "?" as the answer.
   void ShowVocabAnswer();
-  // The Cancel button and the title bar's close: the test unloads, the main window shows.
+  // The Cancel button and the title bar's close: the test unloads, the window it came from
+  // (the main window or My Words) shows.
   void Cancel();
 
   // The loader window while it is open.

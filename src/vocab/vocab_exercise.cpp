@@ -39,7 +39,18 @@ Vcabtester* VocabExercise::tester() const { return tester_; }
 
 VcabManager* VocabExercise::manager() const { return manager_; }
 
+void VocabExercise::ReturnTo(QWidget* window) { way_back_ = window; }
+
+void VocabExercise::TestLeft() {
+  if (way_back_) {
+    drills::Session::ShowWindow(*way_back_);
+  } else {
+    session_.ShowMainWindow();
+  }
+}
+
 void VocabExercise::Open() {
+  way_back_ = nullptr;
   if (tester_) tester_->Unload();
   tester_ = new Vcabtester(*this, DefaultList());
   drills::Session::ShowWindow(*tester_);

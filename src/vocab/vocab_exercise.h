@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QWidget>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -37,6 +38,11 @@ class VocabExercise : public drills::Exercise {
   std::filesystem::path DefaultList() const;
 
   Vcabtester* tester() const;
+  // The window the open test goes back to when left (My Words, whose meanings it asks);
+  // none: the main window. A test opened from the main window goes back there.
+  void ReturnTo(QWidget* window);
+  // The test is left: the window it goes back to shows.
+  void TestLeft();
   VcabManager* manager() const;
 
   // The editor, loaded on first use with the list the test shows (the default list when
@@ -56,6 +62,7 @@ class VocabExercise : public drills::Exercise {
   VocabEditor edit_list_;
   QPointer<Vcabtester> tester_;
   QPointer<VcabManager> manager_;
+  QPointer<QWidget> way_back_;
 };
 
 // The command behind the main window's "Vcab Mana&ger": the editor of `vocabulary`, which

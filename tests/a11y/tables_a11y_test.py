@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The Tables window as a screen reader meets it: a noun's table read cell by cell through
-the AT-SPI table interface, then another word's, then the form finder's lines. The forms
+the AT-SPI table interface, then another word's, a word file's lesson heading, then the
+form finder's lines. The forms
 expected come from verbarium-lexicon table, run here on the same working folder. Runs
 inside the session that run_a11y_test.sh sets up."""
 
@@ -11,8 +12,8 @@ import time
 
 import pyatspi
 
-from drills_a11y_test import fail, find_app, key, top_window, type_text, wait_for, walk, \
-    with_program
+from drills_a11y_test import fail, find_app, key, states, top_window, type_text, wait_for, \
+    walk, with_program
 
 # The settings of the run ask for the case order N A G D Ab.
 ROWS = ["Nominative", "Accusative", "Genitive", "Dative", "Ablative"]
@@ -55,6 +56,35 @@ def read_word(window, tool, folder, word):
           flush=True)
 
 
+def focused_item(window):
+    for obj in walk(window):
+        if (obj.getRole() == pyatspi.ROLE_LIST_ITEM
+                and states(obj).contains(pyatspi.STATE_FOCUSED)):
+            return obj.name
+    return None
+
+
+def hear_lesson_heading(window):
+    """A word of core.words sits under its file and lesson: Up from it in the list reaches
+    the heading, which is read, and Tab leaves the list from there."""
+    key("alt+w", "ctrl+a")
+    type_text("fama")
+    key("Return")
+    wait_for("the table of fama", lambda: table_named(window, "Paradigm: fama")
+             or table_named(window, "Paradigm: fa:ma"))
+    key("Tab")
+    wait_for("fama focused in the list", lambda: focused_item(window) in ("fama", "fa:ma"))
+    key("Up")
+    heading = wait_for("the lesson's heading read", lambda: (
+        focused_item(window) or "").startswith("core: ") and focused_item(window))
+    print("heading: %s" % heading, flush=True)
+    key("Tab")
+    # The list's current item keeps its focused state; the table takes the focus.
+    wait_for("Tab leaving the list for the table", lambda: any(
+        o.getRole() == pyatspi.ROLE_TABLE and states(o).contains(pyatspi.STATE_FOCUSED)
+        for o in walk(window)))
+
+
 def open_tables(app):
     """File, Tables...; again when a busy machine opened the menu after the key meant for it."""
     for _ in range(3):
@@ -80,6 +110,7 @@ def run(proc, tool, folder):
     read_word(window, tool, folder, "puella")
     # Another word: the screen reader must not hear the first word's cells.
     read_word(window, tool, folder, "rosa")
+    hear_lesson_heading(window)
     key("alt+f")
     type_text("rosis")
     hits = wait_for("the finder's lines", lambda: [

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
+#include <variant>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@
 #include "progress/item.h"
 #include "progress/store.h"
 #include "progress/verdicts_csv.h"
+#include "paradigm/lexicon_words.h"
+#include "words/entry.h"
 #include "reference/progress_window_maps.h"
 #include "temp_folder.h"
 #include "tool_run.h"
@@ -366,6 +370,119 @@ TEST(ProgressFigures, CsvFieldsAreQuotedAsRfc4180Says) {
   EXPECT_EQ(progress::CsvField("a,b"), "\"a,b\"");
   EXPECT_EQ(progress::CsvField("say \"ave\""), "\"say \"\"ave\"\"\"");
   EXPECT_EQ(progress::CsvField("two\nlines"), "\"two\nlines\"");
+}
+
+// The word files' words, as the My Words drills store them: exercise declension or
+// conjugation, paradigm "words noun", "words adjective", "words verb", the entry without
+// its colons, the cell by its features' key.
+TEST(ProgressFigures, TheWordFilesWordsHaveTheirOwnMaps) {
+  TempFolder folder;
+  {
+    std::unique_ptr<progress::Store> store = progress::Store::Open(folder.path(), nullptr);
+    ASSERT_TRUE(store);
+    const auto item = [](Exercise exercise, const char* paradigm, const char* word,
+                         const char* cell) {
+      Item made;
+      made.exercise = exercise;
+      made.paradigm = paradigm;
+      made.word = word;
+      made.cell = cell;
+      return made;
+    };
+    const Item gen_pl = item(Exercise::kDeclension, "words noun", "rex, regis m.", "gen.pl");
+    const Item voc_sg = item(Exercise::kDeclension, "words noun", "rex, regis m.", "voc.sg");
+    const Item bonae = item(Exercise::kDeclension, "words adjective", "bonus, -a, -um",
+                            "pos.gen.sg.f");
+    const Item amabat = item(Exercise::kConjugation, "words verb",
+                             "amo, amare, amavi, amatum", "t02.3sg");
+    std::int64_t t = kNow - kDay;
+    for (const Answer& answer :
+         {Right(gen_pl, ++t), Wrong(gen_pl, "regium", ++t), Right(voc_sg, ++t),
+          Wrong(bonae, "bonai", ++t), Right(amabat, ++t),
+          // The lexicon's puella beside them.
+          Right(progress::NounItem(1, "puella", 6), ++t)}) {
+      Record(*store, answer);
+    }
+  }
+  std::string why;
+  const std::unique_ptr<progress::FigureReader> reader =
+      progress::FigureReader::Open(folder.path(), &why);
+  ASSERT_TRUE(reader) << why;
+
+  // "Words asked:" lists each word by its entry with its share right.
+  std::vector<std::string> words;
+  for (const progress::WordFigure& word : reader->Words(Exercise::kDeclension)) {
+    words.push_back(word.word + " " + reference::CellText(&word.figure));
+  }
+  EXPECT_EQ(words, (std::vector<std::string>{"puella 1/1", "bonus, -a, -um 0/1",
+                                             "rex, regis m. 2/3"}));
+
+  const auto nouns =
+      reference::MapGrids(MapKind::kNouns, base::Language::English, base::CaseOrder::kNGDAAb);
+  ASSERT_EQ(nouns.size(), 13u);  // nine noun classes, then the word files' four
+  const reference::MapGrid& my_nouns = nouns[9];
+  EXPECT_EQ(my_nouns.title, "My Words: nouns");
+  // The five cases, the vocative and the locative (A&G 49).
+  EXPECT_EQ(my_nouns.rows, (std::vector<std::string>{"Nominative", "Genitive", "Dative",
+                                                     "Accusative", "Ablative", "Vocative",
+                                                     "Locative"}));
+  EXPECT_EQ(my_nouns.names[1][1], "genitive plural, My Words: nouns");
+  const progress::GridFigures noun_figures = reader->Grid(my_nouns.query);
+  EXPECT_EQ(my_nouns.keys[1][1], "gen.pl");
+  EXPECT_EQ(noun_figures.at(my_nouns.keys[1][1]), (CellFigure{2, 1, {"regium"}}));
+  EXPECT_EQ(noun_figures.at(my_nouns.keys[5][0]), (CellFigure{1, 1, {}}));
+  EXPECT_EQ(noun_figures.size(), 2u);  // not puella's dative of the lexicon
+
+  const reference::MapGrid& positive = nouns[10];
+  EXPECT_EQ(positive.title, "My Words: adjectives (positive)");
+  const progress::GridFigures adjective_figures = reader->Grid(positive.query);
+  EXPECT_EQ(positive.keys[1][1], "pos.gen.sg.f");
+  EXPECT_EQ(adjective_figures.at(positive.keys[1][1]), (CellFigure{1, 0, {"bonai"}}));
+
+  const auto verbs = reference::MapGrids(MapKind::kVerbs, base::Language::English,
+                                         base::CaseOrder::kNGDAAb);
+  const reference::MapGrid& my_verbs = verbs.back();
+  EXPECT_EQ(my_verbs.title, "My Words: verbs");
+  // Second row: the imperfect indicative active; third column: the third person singular.
+  EXPECT_EQ(my_verbs.keys[1][2], "t02.3sg");
+  EXPECT_EQ(reader->Grid(my_verbs.query).at("t02.3sg"), (CellFigure{1, 1, {}}));
+}
+
+// Every cell the My Words drills ask of a noun, an adjective and a verb's finite forms
+// has its place in a map: regis (A&G 79), bonus (A&G 110), amo (A&G 184), hortor
+// (A&G 190), nothing left off the grids.
+TEST(ProgressFigures, EveryCellOfAWordFilesWordHasItsPlace) {
+  const auto keys_of = [](const std::vector<reference::MapGrid>& grids, std::size_t from) {
+    std::set<std::string> keys;
+    for (std::size_t g = from; g < grids.size(); ++g) {
+      for (const auto& row : grids[g].keys) keys.insert(row.begin(), row.end());
+    }
+    return keys;
+  };
+  const auto nouns =
+      reference::MapGrids(MapKind::kNouns, base::Language::English, base::CaseOrder::kNGDAAb);
+  const auto verbs =
+      reference::MapGrids(MapKind::kVerbs, base::Language::English, base::CaseOrder::kNGDAAb);
+  const std::set<std::string> nominal = keys_of(nouns, 9);
+  const std::set<std::string> verbal = keys_of(verbs, verbs.size() - 1);
+  for (const char* entry : {"re:x, re:gis m.", "bonus, -a, -um", "a:cer, a:cris, a:cre",
+                            "amo:, ama:re, ama:vi:, ama:tum", "hortor, horta:ri:, horta:tus sum",
+                            "Ro:ma, -ae f."}) {
+    const words::EntryResult read = words::ReadEntry(entry);
+    ASSERT_TRUE(std::holds_alternative<paradigm::Word>(read)) << entry;
+    const paradigm::Paradigm p = words::Inflect(std::get<paradigm::Word>(read));
+    int placed = 0;
+    for (const paradigm::Cell& cell : p.cells) {
+      const paradigm::Features& f = cell.features;
+      if (f.verbal != paradigm::Verbal::None) continue;  // the verbals and adverbs: the list
+      const std::string key = paradigm::CellKey(f);
+      const bool found = p.word.kind == paradigm::WordKind::Verb ? verbal.contains(key)
+                                                                 : nominal.contains(key);
+      EXPECT_TRUE(found) << entry << ": " << key;
+      ++placed;
+    }
+    EXPECT_GT(placed, 0) << entry;
+  }
 }
 
 }  // namespace

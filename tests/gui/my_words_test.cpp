@@ -17,6 +17,8 @@
 #include "drills/my_words/my_words_exercise.h"
 #include "drills/my_words/my_words_window.h"
 #include "drills/my_words/words_drill_window.h"
+#include "app/exercises.h"
+#include "app/main_menu.h"
 #include "progress/store.h"
 #include "reference/tables_exercise.h"
 #include "reference/tables_window.h"
@@ -277,6 +279,46 @@ class MyWordsTest : public QObject {
     QCOMPARE(tester->drill().Card(1).Word, std::string("amo:, ama:re, ama:vi:, ama:tum"));
     QCOMPARE(tester->drill().Card(1).Translation, std::string("love"));
     QCOMPARE(tester->list_path().filename().string(), std::string("course.words"));
+  }
+
+  // Left through Cancel, the test of the meanings goes back to My Words, as the other
+  // drills of My Words do; opened from the main window it goes back there.
+  void TheMeaningsTestGoesBackToMyWords() {
+    World world;
+    drills::Session session(world.state);
+    app::MainMenu menu(world.state);
+    session.SetMainWindow(menu);
+    menu.SetProgramEnder([] {});
+    app::Exercises exercises(session, menu);
+    menu.show();
+    auto& my_words = static_cast<MyWordsExercise&>(*exercises.Of(app::Exercise::MyWords));
+    auto& vocabulary = static_cast<vocab::VocabExercise&>(*exercises.Of(app::Exercise::Vocabulary));
+    session.Open(my_words);
+    MyWordsWindow* window = my_words.window();
+    QVERIFY(window);
+    QTRY_VERIFY(window->MyWordsLessons->count() > 0 || window->loading());
+    window->FinishLoading();
+    SelectLesson(*window, "Chapter 1");
+    window->MyWordsKind->setCurrentRow(int(WordDrillKind::kMeanings));
+    QTest::mouseClick(window->MyWordsStart, Qt::LeftButton);
+    vocab::Vcabtester* tester = vocabulary.tester();
+    QVERIFY(tester);
+    QTRY_VERIFY(tester->isVisible());
+    QVERIFY(!window->isVisible());
+    QTest::mouseClick(tester->findChild<QPushButton*>("VcabtesterCancel"), Qt::LeftButton);
+    QTRY_VERIFY(window->isVisible());
+    QVERIFY(!menu.isVisible());
+    QVERIFY(!tester->isVisible());
+
+    // From the main window, back to the main window.
+    window->hide();
+    session.Open(vocabulary);
+    QTRY_VERIFY((tester = vocabulary.tester()) && tester->isVisible());
+    QTest::mouseClick(tester->findChild<QPushButton*>("VcabtesterCancel"), Qt::LeftButton);
+    QTRY_VERIFY(menu.isVisible());
+    QVERIFY(!window->isVisible());
+    // The test left first goes now, while the session it registered with lives.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   void NoWordForTheDrillSaysSo() {

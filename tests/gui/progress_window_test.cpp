@@ -119,8 +119,10 @@ class ProgressWindowTest : public QObject {
     QCOMPARE(nominative.data(Qt::DisplayRole).toString(), QString("\u2013"));
     QCOMPARE(nominative.data(Qt::BackgroundRole).value<QBrush>().style(), Qt::BDiagPattern);
 
-    // The first of nine grids; the list says each grid's figure.
-    QCOMPARE(window.grid_list(MapKind::kNouns)->count(), 9);
+    // The first of nine grids of the lexicon's classes, then the word files' nouns and
+    // their adjectives in three degrees; the list says each grid's figure.
+    QCOMPARE(window.grid_list(MapKind::kNouns)->count(), 13);
+    QVERIFY(window.grid_list(MapKind::kNouns)->item(9)->text().startsWith("My Words: nouns"));
     QVERIFY(window.grid_list(MapKind::kNouns)->item(0)->text().endsWith("2/4"));
     QVERIFY(window.grid_list(MapKind::kNouns)->item(4)->text().startsWith("third declension"));
 
@@ -236,6 +238,65 @@ class ProgressWindowTest : public QObject {
     QCOMPARE(heading->buddy(), static_cast<QWidget*>(const_cast<QListWidget*>(words)));
     QCOMPARE(words->currentRow(), 0);
     for (MapKind kind : reference::kMapKinds) QVERIFY(!window.map_view(kind)->tabKeyNavigation());
+  }
+
+  // The word files' words, kept under "words noun" and "words verb" by their entries: their
+  // own grids, named by the grammar terms, and each word with its share in the list.
+  void theWordFilesWordsHaveTheirGridsAndLines() {
+    ShellFolder folder;
+    {
+      std::unique_ptr<progress::Store> store = progress::Store::Open(folder.path(), nullptr);
+      QVERIFY(store);
+      const auto item = [](progress::Exercise exercise, const char* paradigm, const char* word,
+                           const char* cell) {
+        progress::Item made;
+        made.exercise = exercise;
+        made.paradigm = paradigm;
+        made.word = word;
+        made.cell = cell;
+        return made;
+      };
+      const std::int64_t now = progress::NowMs();
+      const progress::Item regum =
+          item(progress::Exercise::kDeclension, "words noun", "rex, regis m.", "gen.pl");
+      Give(*store, regum, true, "regum", now - 3 * kHour);
+      Give(*store, regum, false, "regium", now - 2 * kHour);
+      Give(*store,
+           item(progress::Exercise::kConjugation, "words verb", "amo, amare, amavi, amatum",
+                "t02.3sg"),
+           true, "amabat", now - kHour);
+    }
+    verbarium::base::AppState state(folder.path());
+    verbarium::base::LoadStartUpFiles(state);
+    reference::ProgressWindow window(state);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QListWidget* grids = window.grid_list(MapKind::kNouns);
+    QVERIFY2(grids->item(9)->text() == "My Words: nouns  1/2", qPrintable(grids->item(9)->text()));
+    grids->setCurrentRow(9);
+    const reference::ProgressMapModel* model = window.map_model(MapKind::kNouns);
+    // Genitive plural in the textbook order (A&G 49): row 1, plural.
+    QCOMPARE(model->index(1, kPlural).data().toString(), QString("1/2"));
+    QCOMPARE(model->headerData(5, Qt::Vertical, Qt::DisplayRole).toString(), QString("Vocative"));
+    QVERIFY2(model->index(1, kPlural).data(Qt::ToolTipRole).toString().startsWith(
+                 "genitive plural, My Words: nouns"),
+             qPrintable(model->index(1, kPlural).data(Qt::ToolTipRole).toString()));
+    const QListWidget* words = window.word_list(MapKind::kNouns);
+    QTRY_VERIFY(words->count() > 0);
+    QCOMPARE(words->item(0)->text(), QString("rex, regis m.  1/2"));
+
+    window.tabs()->setCurrentIndex(1);
+    QListWidget* verb_grids = window.grid_list(MapKind::kVerbs);
+    QTRY_VERIFY(verb_grids->count() > 0);
+    const int last = verb_grids->count() - 1;
+    QVERIFY2(verb_grids->item(last)->text() == "My Words: verbs  1/1",
+             qPrintable(verb_grids->item(last)->text()));
+    const QListWidget* verb_words = window.word_list(MapKind::kVerbs);
+    QTRY_VERIFY(verb_words->count() > 0);
+    QCOMPARE(verb_words->item(0)->text(), QString("amo, amare, amavi, amatum  1/1"));
+    window.close();
   }
 
   void germanCaptionsAndPdf() {

@@ -234,6 +234,60 @@ class TablesWindowTest : public QObject {
     }
   }
 
+  // A word file's words come after the lexicon's under their file and lesson: headings
+  // that are read but not chosen, kept while a word under them is shown, and passed over
+  // by Enter in the filter; Tab leaves the list.
+  void wordFilesWordsAreListedByLesson() {
+    Folder folder;
+    folder.folder.Write("chapters.words",
+                        "# Chapter 1\nclamor, clamo:ris m. = shout\nmonstrum, -i: n. = portent\n"
+                        "# Chapter 2\nhortor, horta:ri:, horta:tus sum = urge\n");
+    folder.folder.Write("extra.words", "fulgur, fulguris n. = lightning\n");
+    TablesWindow window(*folder.state);
+    window.show();
+    auto& list = Child<QListWidget>(window, "TablesWordList");
+    auto& headword = Child<QLabel>(window, "TablesHeadword");
+    QStringList tail;
+    for (int i = list.count() - 7; i < list.count(); ++i) tail << list.item(i)->text();
+    QCOMPARE(tail, (QStringList{"chapters: Chapter 1", "clamor", "monstrum", "chapters: Chapter 2",
+                                "hortor, hortari", "extra", "fulgur"}));
+    QListWidgetItem* heading = list.item(list.count() - 7);
+    QVERIFY(!(heading->flags() & Qt::ItemIsSelectable));
+    QVERIFY(heading->flags() & Qt::ItemIsEnabled);
+    QVERIFY(heading->font().bold());
+    QVERIFY(list.item(list.count() - 6)->flags() & Qt::ItemIsSelectable);
+
+    // The arrows pass a heading: it is current (and read), the table stays the word's.
+    list.setFocus();
+    list.setCurrentRow(list.count() - 5);
+    QCOMPARE(headword.text(), QString("monstrum"));
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(list.currentRow(), list.count() - 4);
+    QCOMPARE(headword.text(), QString("monstrum"));
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(headword.text(), QString("hortor"));
+    QTest::keyClick(&list, Qt::Key_Tab);
+    QVERIFY(!list.hasFocus());
+
+    // The filter keeps the headings of what it shows, and Enter takes the word.
+    Choose(window, "monstr");
+    QCOMPARE(VisibleWords(list), (QStringList{"chapters: Chapter 1", "monstrum"}));
+    QCOMPARE(headword.text(), QString("monstrum"));
+    Choose(window, "fulg");
+    QCOMPARE(VisibleWords(list), (QStringList{"extra", "fulgur"}));
+    QCOMPARE(headword.text(), QString("fulgur"));
+
+    // The finder reaches a word under a heading the filter hides.
+    auto& find = Child<QLineEdit>(window, "TablesFind");
+    auto& hits = Child<QListWidget>(window, "TablesHits");
+    find.setText("clamo:ri:");
+    QVERIFY(hits.count() > 0);
+    QVERIFY2(hits.item(0)->text().contains("clamor"), qPrintable(hits.item(0)->text()));
+    emit hits.itemActivated(hits.item(0));
+    QCOMPARE(headword.text(), QString("clamor"));
+    QCOMPARE(list.currentItem()->text(), QString("clamor"));
+  }
+
   void savesThePdfAndTheHtml() {
     Folder folder("Italian");
     TablesWindow window(*folder.state);
