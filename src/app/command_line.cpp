@@ -81,13 +81,25 @@ StartOptions ParseCommandLine(int& argc, char** argv) {
   }
   StartOptions options;
   if (parser.isSet(folder_option)) options.working_folder = parser.value(folder_option).toStdString();
+  options.shipped_data = ShippedDataFolder();
   return options;
 }
 
-std::optional<fs::path> PrepareStart(const StartOptions& options) {
-  const fs::path folder = ChooseWorkingFolder(options.working_folder,
-                                              std::getenv("VERBARIUM_HOME"), std::getenv("HOME"));
-  const PreparedFolder prepared = PrepareWorkingFolder(folder, ShippedDataFolder());
+fs::path ChosenFolder(const StartOptions& options) {
+  return ChooseWorkingFolder(options.working_folder, std::getenv("VERBARIUM_HOME"),
+                             std::getenv("HOME"));
+}
+
+StartFolder PrepareStartFolder(fs::path folder, const StartOptions& options) {
+  StartFolder start;
+  start.folder = std::move(folder);
+  start.prepared = PrepareWorkingFolder(start.folder, options.shipped_data);
+  return start;
+}
+
+std::optional<fs::path> FinishStart(const StartFolder& start) {
+  const fs::path& folder = start.folder;
+  const PreparedFolder& prepared = start.prepared;
   std::error_code error;
   if (prepared.ok) {
     fs::current_path(folder, error);

@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <functional>
+#include <future>
 
 #include "app/command_line.h"
 #include "app/exercises.h"
@@ -15,9 +17,14 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName("Verbarium");
   QCoreApplication::setApplicationVersion(VERBARIUM_VERSION);
   const verbarium::app::StartOptions options = verbarium::app::ParseCommandLine(argc, argv);
+  // The working folder is prepared (on the first start: the shipped files copied and synced)
+  // while the application object connects to the display and loads its plug-ins.
+  std::future<verbarium::app::StartFolder> preparing =
+      std::async(std::launch::async, verbarium::app::PrepareStartFolder,
+                 verbarium::app::ChosenFolder(options), std::cref(options));
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName("org.verbarium.Verbarium");
-  const auto folder = verbarium::app::PrepareStart(options);
+  const auto folder = verbarium::app::FinishStart(preparing.get());
   if (!folder) return 1;
   verbarium::app::QuitOnTerminationSignals();
   application.setWindowIcon(verbarium::ui::ProgramIcon());
