@@ -38,7 +38,8 @@ Exercises::Exercises(drills::Session& session, MainMenu& main_menu)
       return paradigms;
     };
   };
-  Add(Exercise::Quiz, std::make_unique<drills::VerbQuizExercise>(session));
+  Add(Exercise::Quiz,
+      std::make_unique<drills::VerbQuizExercise>(session, chosen_of(paradigm::WordKind::Verb)));
   Add(Exercise::NounQuiz,
       std::make_unique<drills::NounQuizExercise>(session, chosen_of(paradigm::WordKind::Noun)));
   Add(Exercise::NounManager, editors::MakeNounManagerExercise(session.state()));
