@@ -4,12 +4,14 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpontaneKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -19,7 +21,11 @@
 #include "base/app_state.h"
 #include "base/random.h"
 #include "drills/feedback.h"
+#include "drills/my_words/my_words_exercise.h"
+#include "drills/my_words/my_words_window.h"
 #include "drills/noun_quiz/noun_quiz_exercise.h"
+#include "drills/verb_quiz/quiz_include.h"
+#include "drills/verb_quiz/verb_quiz_exercise.h"
 #include "drills/noun_quiz/noun_quiz_include.h"
 #include "drills/noun_quiz/noun_quiz_window.h"
 #include "drills/score.h"
@@ -122,6 +128,7 @@ class NounQuizTest : public QObject {
   void CancelGoesBackToTheMainWindow();
   void CancelDuringThePauseOfAVerdict();
   void OpenedFromTheMainWindowsFileMenu();
+  void TheLessonsStartedInMyWordsReachBothQuizzes();
 };
 
 void NounQuizTest::ShowsTheDesignedWindow() {
@@ -510,6 +517,52 @@ void NounQuizTest::OpenedFromTheMainWindowsFileMenu() {
     QTest::mouseClick(Button(quiz, "NQCancel"), Qt::LeftButton);
     QVERIFY(menu.isVisible());
   }
+}
+
+// The program's own wiring: the lessons started in My Words are what both quizzes' "From My
+// Words" offers and draws from.
+void NounQuizTest::TheLessonsStartedInMyWordsReachBothQuizzes() {
+  verbarium::testing::ShellFolder folder;
+  std::ofstream(folder.path() / "course.words")
+      << "# Lesson 1\nre:x, re:gis m. = king\n# Lesson 2\nmoneo:, mone:re, monui:, monitum = warn\n";
+  AppState state(folder.path(), std::make_unique<ScriptedRandom>());
+  Session session(state);
+  verbarium::app::MainMenu menu(state);
+  session.SetMainWindow(menu);
+  menu.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&menu));
+  state.settings.DelayFactor = 0;
+  verbarium::app::Exercises exercises(session, menu);
+  using verbarium::app::Exercise;
+  auto* nouns = dynamic_cast<NounQuizExercise*>(exercises.Of(Exercise::NounQuiz));
+  auto* verbs = dynamic_cast<VerbQuizExercise*>(exercises.Of(Exercise::Quiz));
+  auto* my_words = dynamic_cast<MyWordsExercise*>(exercises.Of(Exercise::MyWords));
+  QVERIFY(nouns && verbs && my_words);
+  QuizInclusion every;
+  every.IncludedConjugations.fill(verbarium::base::kOn);
+  every.IncludedTenses.fill(verbarium::base::kOn);
+  // Nothing started yet: neither quiz offers the option.
+  QVERIFY(!nouns->drill().HasChosenNouns());
+  QVERIFY(!verbs->HasChosenVerbs(every));
+
+  session.Open(*my_words);
+  MyWordsWindow* window = my_words->window();
+  QVERIFY(window != nullptr);
+  window->Load(folder.path() / "course.words");
+  window->FinishLoading();
+  const auto lesson = window->MyWordsLessons->findItems("Lesson 1", Qt::MatchExactly);
+  QCOMPARE(lesson.size(), 1);
+  lesson.front()->setSelected(true);
+  window->MyWordsKind->setCurrentRow(0);
+  window->Start();
+  QVERIFY(nouns->drill().HasChosenNouns());
+  QVERIFY(!verbs->HasChosenVerbs(every));
+
+  // Started again over both lessons (none selected): the verb too.
+  window->MyWordsLessons->clearSelection();
+  window->Start();
+  QVERIFY(nouns->drill().HasChosenNouns());
+  QVERIFY(verbs->HasChosenVerbs(every));
 }
 
 QTEST_MAIN(NounQuizTest)
