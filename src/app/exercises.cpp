@@ -30,11 +30,16 @@ Exercises::Exercises(drills::Session& session, MainMenu& main_menu)
   Add(Exercise::Pronouns, std::make_unique<drills::PronounExercise>(session));
   // The words of the lessons last started in My Words, which the quizzes may draw from.
   auto chosen_words = std::make_shared<std::vector<paradigm::Word>>();
-  const auto chosen_of = [chosen_words](paradigm::WordKind kind) {
-    return [chosen_words, kind] {
+  // Their meanings in the interface language, which the noun quiz's gloss line shows.
+  const auto chosen_of = [chosen_words, &state = session.state()](paradigm::WordKind kind) {
+    return [chosen_words, kind, &state] {
+      const base::Language language = base::LanguageOf(state.settings);
       std::vector<paradigm::Paradigm> paradigms;
-      for (const paradigm::Word& word : *chosen_words)
-        if (word.kind == kind) paradigms.push_back(words::Inflect(word));
+      for (const paradigm::Word& word : *chosen_words) {
+        if (word.kind != kind) continue;
+        paradigms.push_back(words::Inflect(word));
+        paradigms.back().word.meaning.english = word.meaning.For(language);
+      }
       return paradigms;
     };
   };

@@ -524,7 +524,7 @@ void NounQuizTest::OpenedFromTheMainWindowsFileMenu() {
 void NounQuizTest::TheLessonsStartedInMyWordsReachBothQuizzes() {
   verbarium::testing::ShellFolder folder;
   std::ofstream(folder.path() / "course.words")
-      << "# Lesson 1\nre:x, re:gis m. = king\n# Lesson 2\nmoneo:, mone:re, monui:, monitum = warn\n";
+      << "# Lesson 1\nre:x, re:gis m. = king | de: König\n# Lesson 2\nmoneo:, mone:re, monui:, monitum = warn\n";
   AppState state(folder.path(), std::make_unique<ScriptedRandom>());
   Session session(state);
   verbarium::app::MainMenu menu(state);
@@ -563,6 +563,14 @@ void NounQuizTest::TheLessonsStartedInMyWordsReachBothQuizzes() {
   window->Start();
   QVERIFY(nouns->drill().HasChosenNouns());
   QVERIFY(verbs->HasChosenVerbs(every));
+
+  // The quiz asks re:x, with its meaning in the interface language.
+  state.settings.InterfaceLanguage = "German";
+  nouns->drill().SetFromWords(true);
+  session.Open(*nouns);
+  QVERIFY(nouns->quiz() != nullptr);
+  QCOMPARE(nouns->quiz()->NounQuizForm().text(), QString("re:x"));
+  QCOMPARE(nouns->quiz()->NounQuizInfo().text(), QString("re:x, re:gis m. = König"));
 }
 
 QTEST_MAIN(NounQuizTest)

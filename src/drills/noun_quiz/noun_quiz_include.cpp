@@ -74,11 +74,13 @@ void NounQuizInclude::showEvent(QShowEvent* event) {
   const bool chosen = exercise_.drill().HasChosenNouns();
   from_words_->setEnabled(chosen);
   const base::Language language = base::LanguageOf(exercise_.session().state().settings);
-  from_words_->setToolTip(
+  // Said by a screen reader too, since a disabled box cannot show its tooltip by keyboard.
+  const QString why =
       chosen ? QString()
-             : ui::ToQt(std::string(
-                   ui::CaptionText(kNounQuizWordsCaptions, "NQFromWords.tooltip", language)
-                       .value_or(""))));
+             : ui::ToQt(ui::CaptionText(kNounQuizWordsCaptions, "NQFromWords.tooltip", language)
+                            .value_or(""));
+  from_words_->setToolTip(why);
+  from_words_->setAccessibleDescription(why);
   {
     const QSignalBlocker blocker(from_words_);
     from_words_->setChecked(chosen && exercise_.drill().from_words());
@@ -96,8 +98,8 @@ void NounQuizInclude::reject() { Close(); }
 
 void NounQuizInclude::CaptionsSet() {
   const base::Language language = base::LanguageOf(exercise_.session().state().settings);
-  from_words_->setText(ui::ToQt(
-      std::string(ui::CaptionText(kNounQuizWordsCaptions, "NQFromWords", language).value_or(""))));
+  from_words_->setText(
+      ui::ToQt(ui::CaptionText(kNounQuizWordsCaptions, "NQFromWords", language).value_or("")));
 }
 
 }  // namespace verbarium::drills

@@ -22,7 +22,7 @@ class NounQuizInclude : public ui::DesignedWindow {
       .window_name = "NounQuizInclude",
       .panel_name = "NQIBigFrame",
       .width_twips = 3840,
-      .height_twips = 3480,
+      .height_twips = 3960,  // a row more than designed, for "From My Words"
       .divisor = 1.75,
       .fixed_size = true,
   };

@@ -122,10 +122,13 @@ void QuizInclude::UpdateFromWords() {
   const bool chosen = exercise_.HasChosenVerbs(every);
   from_words_->setEnabled(chosen);
   const base::Language language = base::LanguageOf(app_state().settings);
-  from_words_->setToolTip(chosen ? QString()
-                                 : ui::ToQt(ui::CaptionText(kQuizWordsCaptions,
-                                                            "InclFromWords.tooltip", language)
-                                                .value_or("")));
+  // Said by a screen reader too, since a disabled box cannot show its tooltip by keyboard.
+  const QString why =
+      chosen ? QString()
+             : ui::ToQt(ui::CaptionText(kQuizWordsCaptions, "InclFromWords.tooltip", language)
+                            .value_or(""));
+  from_words_->setToolTip(why);
+  from_words_->setAccessibleDescription(why);
 }
 
 // Each column of tenses as wide as its longest caption in this language needs, the
