@@ -28,17 +28,17 @@ Exercises::Exercises(drills::Session& session, MainMenu& main_menu)
   Add(Exercise::Declension, std::make_unique<drills::DeclensionExercise>(session));
   Add(Exercise::Conjugation, std::make_unique<drills::ConjugationExercise>(session));
   Add(Exercise::Pronouns, std::make_unique<drills::PronounExercise>(session));
-  // The words of the lessons last started in My Words, which the quizzes may draw from.
-  auto chosen_words = std::make_shared<std::vector<paradigm::Word>>();
-  // Their meanings in the interface language, which the noun quiz's gloss line shows.
+  // The words of the lessons last started in My Words, inflected once, which the quizzes
+  // may draw from; their meanings in the interface language, for the noun quiz's gloss.
+  auto chosen_words = std::make_shared<std::vector<paradigm::Paradigm>>();
   const auto chosen_of = [chosen_words, &state = session.state()](paradigm::WordKind kind) {
     return [chosen_words, kind, &state] {
       const base::Language language = base::LanguageOf(state.settings);
       std::vector<paradigm::Paradigm> paradigms;
-      for (const paradigm::Word& word : *chosen_words) {
-        if (word.kind != kind) continue;
-        paradigms.push_back(words::Inflect(word));
-        paradigms.back().word.meaning.english = word.meaning.For(language);
+      for (const paradigm::Paradigm& paradigm : *chosen_words) {
+        if (paradigm.word.kind != kind) continue;
+        paradigms.push_back(paradigm);
+        paradigms.back().word.meaning.english = paradigm.word.meaning.For(language);
       }
       return paradigms;
     };
@@ -54,7 +54,8 @@ Exercises::Exercises(drills::Session& session, MainMenu& main_menu)
   Add(Exercise::Tables, std::make_unique<reference::TablesExercise>(session.state()));
   drills::MyWordsServices my_words = MyWordsServices();
   my_words.lessons_chosen = [chosen_words](const std::vector<paradigm::Word>& words) {
-    *chosen_words = words;
+    chosen_words->clear();
+    for (const paradigm::Word& word : words) chosen_words->push_back(words::Inflect(word));
   };
   Add(Exercise::MyWords, std::make_unique<drills::MyWordsExercise>(session, std::move(my_words)));
   Add(Exercise::Progress, std::make_unique<reference::ProgressExercise>(session.state()));
