@@ -1,5 +1,8 @@
 #include "app/exercises.h"
 
+#include <memory>
+#include <vector>
+
 #include "drills/conjugation/conjugation_exercise.h"
 #include "drills/declension/declension_exercise.h"
 #include "drills/my_words/my_words_exercise.h"
@@ -8,12 +11,14 @@
 #include "drills/session.h"
 #include "drills/verb_quiz/verb_quiz_exercise.h"
 #include "editors/manager_exercise.h"
+#include "paradigm/word.h"
 #include "reference/class_report_window.h"
 #include "reference/progress_window_exercise.h"
 #include "reference/tables_exercise.h"
 #include "vocab/list_words.h"
 #include "vocab/vcabtester.h"
 #include "vocab/vocab_exercise.h"
+#include "words/entry.h"
 
 namespace verbarium::app {
 
@@ -23,14 +28,36 @@ Exercises::Exercises(drills::Session& session, MainMenu& main_menu)
   Add(Exercise::Declension, std::make_unique<drills::DeclensionExercise>(session));
   Add(Exercise::Conjugation, std::make_unique<drills::ConjugationExercise>(session));
   Add(Exercise::Pronouns, std::make_unique<drills::PronounExercise>(session));
-  Add(Exercise::Quiz, std::make_unique<drills::VerbQuizExercise>(session));
-  Add(Exercise::NounQuiz, std::make_unique<drills::NounQuizExercise>(session));
+  // The words of the lessons last started in My Words, inflected once, which the quizzes
+  // may draw from; their meanings in the interface language, for the noun quiz's gloss.
+  auto chosen_words = std::make_shared<std::vector<paradigm::Paradigm>>();
+  const auto chosen_of = [chosen_words, &state = session.state()](paradigm::WordKind kind) {
+    return [chosen_words, kind, &state] {
+      const base::Language language = base::LanguageOf(state.settings);
+      std::vector<paradigm::Paradigm> paradigms;
+      for (const paradigm::Paradigm& paradigm : *chosen_words) {
+        if (paradigm.word.kind != kind) continue;
+        paradigms.push_back(paradigm);
+        paradigms.back().word.meaning.english = paradigm.word.meaning.For(language);
+      }
+      return paradigms;
+    };
+  };
+  Add(Exercise::Quiz,
+      std::make_unique<drills::VerbQuizExercise>(session, chosen_of(paradigm::WordKind::Verb)));
+  Add(Exercise::NounQuiz,
+      std::make_unique<drills::NounQuizExercise>(session, chosen_of(paradigm::WordKind::Noun)));
   Add(Exercise::NounManager, editors::MakeNounManagerExercise(session.state()));
   Add(Exercise::VerbManager, editors::MakeVerbManagerExercise(session.state()));
   Add(Exercise::Vocabulary, std::make_unique<vocab::VocabExercise>(session));
   Add(Exercise::ListEditor, vocab::ListEditorCommand(*Of(Exercise::Vocabulary)));
   Add(Exercise::Tables, std::make_unique<reference::TablesExercise>(session.state()));
-  Add(Exercise::MyWords, std::make_unique<drills::MyWordsExercise>(session, MyWordsServices()));
+  drills::MyWordsServices my_words = MyWordsServices();
+  my_words.lessons_chosen = [chosen_words](const std::vector<paradigm::Word>& words) {
+    chosen_words->clear();
+    for (const paradigm::Word& word : words) chosen_words->push_back(words::Inflect(word));
+  };
+  Add(Exercise::MyWords, std::make_unique<drills::MyWordsExercise>(session, std::move(my_words)));
   Add(Exercise::Progress, std::make_unique<reference::ProgressExercise>(session.state()));
   Add(Exercise::ExportProgress,
       std::make_unique<reference::ProgressExportExercise>(session.state()));

@@ -4,12 +4,14 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpontaneKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -19,11 +21,17 @@
 #include "base/app_state.h"
 #include "base/random.h"
 #include "drills/feedback.h"
+#include "drills/my_words/my_words_exercise.h"
+#include "drills/my_words/my_words_window.h"
 #include "drills/noun_quiz/noun_quiz_exercise.h"
+#include "drills/verb_quiz/quiz_include.h"
+#include "drills/verb_quiz/verb_quiz_exercise.h"
 #include "drills/noun_quiz/noun_quiz_include.h"
 #include "drills/noun_quiz/noun_quiz_window.h"
 #include "drills/score.h"
 #include "drills/session.h"
+#include "progress/store.h"
+#include "words/entry.h"
 #include "shell_test_folder.h"
 #include "ui/window_layout.h"
 #include "window_world.h"
@@ -115,10 +123,12 @@ class NounQuizTest : public QObject {
   void AWrongAnswerKeepsTheQuestionAndTheTicks();
   void QuestionMarkAndSkipShowTheIdentificationWithoutAScore();
   void OptionsNarrowTheDraw();
+  void FromMyWordsAsksTheChosenNouns();
   void CancelGoesBackToTheMainWindow_data();
   void CancelGoesBackToTheMainWindow();
   void CancelDuringThePauseOfAVerdict();
   void OpenedFromTheMainWindowsFileMenu();
+  void TheLessonsStartedInMyWordsReachBothQuizzes();
 };
 
 void NounQuizTest::ShowsTheDesignedWindow() {
@@ -333,6 +343,90 @@ void NounQuizTest::OptionsNarrowTheDraw() {
   QCOMPARE(quiz.NounQuizForm().text(), QString("re:s"));  // still included: the same question
 }
 
+// With "From My Words" on, the quiz asks the nouns of the chosen lessons, judges and keeps
+// their verdicts as it does the lexicon's; without a chosen noun the option is disabled.
+void NounQuizTest::FromMyWordsAsksTheChosenNouns() {
+  World world;
+  world.services.OpenProgress();
+  std::vector<verbarium::paradigm::Paradigm> chosen;
+  world.exercise = std::make_unique<NounQuizExercise>(world.services, [&chosen] { return chosen; });
+  NounQuiz& quiz = world.Open(1, 1);
+  QTest::mouseClick(Button(quiz, "NQOptions"), Qt::LeftButton);
+  NounQuizInclude* include = world.exercise->include();
+  QVERIFY(include && include->isVisible());
+  QCheckBox& from_words = include->FromWordsCheck();
+  QCOMPARE(from_words.text(), QString("From &My Words"));
+  QVERIFY(!from_words.isEnabled());
+  QCOMPARE(from_words.toolTip(), QString("Choose lessons in My Words first (File, My Words...)."));
+  QTest::mouseClick(Button(*include, "NQIncludeOK"), Qt::LeftButton);
+  QCOMPARE(quiz.NounQuizForm().text(), QString("puellae"));
+
+  // Lessons chosen: a verb (never asked here) and re:x.
+  for (const char* entry : {"amo:, ama:re, ama:vi:, ama:tum", "re:x, re:gis m."}) {
+    auto word = std::get<verbarium::paradigm::Word>(verbarium::words::ReadEntry(entry));
+    word.meaning.english = "king";
+    chosen.push_back(verbarium::words::Inflect(word));
+  }
+  world.state.settings.InterfaceLanguage = "German";
+  QTest::mouseClick(Button(quiz, "NQOptions"), Qt::LeftButton);
+  QVERIFY(from_words.isEnabled());
+  QCOMPARE(from_words.text(), QString("Aus &Meinen Wörtern"));
+  QCOMPARE(from_words.toolTip(), QString());
+  Click(from_words);
+  QVERIFY(from_words.isChecked());
+  // The noun, then its cell (the accusative singular), then the tables' own draws.
+  world.random().Push(0.0);
+  world.random().Push(ScriptedRandom::For(3, kNounQuizSlots));
+  for (int c = 0; c < 9; ++c) world.random().Push(0.0);
+  QTest::mouseClick(Button(*include, "NQIncludeOK"), Qt::LeftButton);
+  QVERIFY(quiz.isVisible());
+  // re:gem: Allen and Greenough §79.
+  QCOMPARE(quiz.NounQuizForm().text(), QString("re:gem"));
+  QCOMPARE(quiz.NounQuizInfo().text(), QString("re:x, re:gis m. = king"));
+
+  // The right cell in the wrong declension: wrong, with its diagnosis line.
+  Tick(quiz, {3});
+  QTest::mouseClick(Button(quiz, "NQOK"), Qt::LeftButton);
+  QCOMPARE(quiz.NounRightAnswer().text(), QString("Third Declension:singular Accusative"));
+  QVERIFY(quiz.diagnosis_line() && !quiz.diagnosis_line()->text().isEmpty());
+  QTRY_VERIFY(world.Settled());
+  QCOMPARE(quiz.NounQuizForm().text(), QString("re:gem"));
+  // "?" shows the identification as for the lexicon's nouns.
+  QTest::mouseClick(quiz.findChild<QLabel*>("NQQuestion"), Qt::LeftButton);
+  QTRY_VERIFY(quiz.NounRightAnswer().text().isEmpty());
+  QCOMPARE(quiz.NounQuizForm().text(), QString("re:gem"));
+  // Then right: the next question comes from the chosen nouns again (the genitive plural).
+  quiz.DeclList().setCurrentIndex(2);
+  world.random().Push(0.0);
+  world.random().Push(ScriptedRandom::For(6, kNounQuizSlots));
+  for (int c = 0; c < 9; ++c) world.random().Push(0.0);
+  QTest::mouseClick(Button(quiz, "NQOK"), Qt::LeftButton);
+  QTRY_VERIFY(world.Settled());
+  QCOMPARE(world.score().RightCount, 1);
+  QCOMPARE(world.score().AnsweredCount, 2);
+  QCOMPARE(quiz.NounQuizForm().text(), QString("re:gum"));
+
+  std::vector<verbarium::progress::StoredVerdict> kept;
+  std::string why;
+  verbarium::progress::ReadVerdicts(
+      world.state.folder, [&](const verbarium::progress::StoredVerdict& row) { kept.push_back(row); },
+      &why);
+  QCOMPARE(kept.size(), std::size_t(2));
+  using verbarium::progress::Item;
+  QCOMPARE(kept[0].verdict.item, (Item{verbarium::progress::Exercise::kNounQuiz, "8", "re:gem",
+                                       "acc.sg", "First Declension: acc.sg"}));
+  QVERIFY(!kept[0].verdict.right);
+  QCOMPARE(kept[1].verdict.item.detail, std::string("Third Declension: acc.sg"));
+  QVERIFY(kept[1].verdict.right);
+
+  // Off again: the lexicon's nouns.
+  QTest::mouseClick(Button(quiz, "NQOptions"), Qt::LeftButton);
+  Click(from_words);
+  world.Script(1, 1);
+  QTest::mouseClick(Button(*include, "NQIncludeOK"), Qt::LeftButton);
+  QCOMPARE(quiz.NounQuizForm().text(), QString("puellae"));
+}
+
 void NounQuizTest::CancelGoesBackToTheMainWindow_data() {
   QTest::addColumn<int>("how");
   QTest::newRow("Cancel") << 0;
@@ -423,6 +517,60 @@ void NounQuizTest::OpenedFromTheMainWindowsFileMenu() {
     QTest::mouseClick(Button(quiz, "NQCancel"), Qt::LeftButton);
     QVERIFY(menu.isVisible());
   }
+}
+
+// The program's own wiring: the lessons started in My Words are what both quizzes' "From My
+// Words" offers and draws from.
+void NounQuizTest::TheLessonsStartedInMyWordsReachBothQuizzes() {
+  verbarium::testing::ShellFolder folder;
+  std::ofstream(folder.path() / "course.words")
+      << "# Lesson 1\nre:x, re:gis m. = king | de: König\n# Lesson 2\nmoneo:, mone:re, monui:, monitum = warn\n";
+  AppState state(folder.path(), std::make_unique<ScriptedRandom>());
+  Session session(state);
+  verbarium::app::MainMenu menu(state);
+  session.SetMainWindow(menu);
+  menu.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&menu));
+  state.settings.DelayFactor = 0;
+  verbarium::app::Exercises exercises(session, menu);
+  using verbarium::app::Exercise;
+  auto* nouns = dynamic_cast<NounQuizExercise*>(exercises.Of(Exercise::NounQuiz));
+  auto* verbs = dynamic_cast<VerbQuizExercise*>(exercises.Of(Exercise::Quiz));
+  auto* my_words = dynamic_cast<MyWordsExercise*>(exercises.Of(Exercise::MyWords));
+  QVERIFY(nouns && verbs && my_words);
+  QuizInclusion every;
+  every.IncludedConjugations.fill(verbarium::base::kOn);
+  every.IncludedTenses.fill(verbarium::base::kOn);
+  // Nothing started yet: neither quiz offers the option.
+  QVERIFY(!nouns->drill().HasChosenNouns());
+  QVERIFY(!verbs->HasChosenVerbs(every));
+
+  session.Open(*my_words);
+  MyWordsWindow* window = my_words->window();
+  QVERIFY(window != nullptr);
+  window->Load(folder.path() / "course.words");
+  window->FinishLoading();
+  const auto lesson = window->MyWordsLessons->findItems("Lesson 1", Qt::MatchExactly);
+  QCOMPARE(lesson.size(), 1);
+  lesson.front()->setSelected(true);
+  window->MyWordsKind->setCurrentRow(0);
+  window->Start();
+  QVERIFY(nouns->drill().HasChosenNouns());
+  QVERIFY(!verbs->HasChosenVerbs(every));
+
+  // Started again over both lessons (none selected): the verb too.
+  window->MyWordsLessons->clearSelection();
+  window->Start();
+  QVERIFY(nouns->drill().HasChosenNouns());
+  QVERIFY(verbs->HasChosenVerbs(every));
+
+  // The quiz asks re:x, with its meaning in the interface language.
+  state.settings.InterfaceLanguage = "German";
+  nouns->drill().SetFromWords(true);
+  session.Open(*nouns);
+  QVERIFY(nouns->quiz() != nullptr);
+  QCOMPARE(nouns->quiz()->NounQuizForm().text(), QString("re:x"));
+  QCOMPARE(nouns->quiz()->NounQuizInfo().text(), QString("re:x, re:gis m. = König"));
 }
 
 QTEST_MAIN(NounQuizTest)

@@ -20,6 +20,8 @@
 #include "drills/verb_quiz/probatio.h"
 #include "drills/verb_quiz/quiz_include.h"
 #include "drills/verb_quiz/verb_quiz_exercise.h"
+#include "progress/store.h"
+#include "words/entry.h"
 #include "shell_test_folder.h"
 #include "ui/pointer.h"
 #include "window_world.h"
@@ -40,7 +42,7 @@ struct World : verbarium::testing::BasicWindowWorld<verbarium::testing::ShellFol
   }
   // Made on first use, so that it reads the settings as the test has set them.
   VerbQuizExercise& exercise() {
-    if (!exercise_) exercise_ = std::make_unique<VerbQuizExercise>(services);
+    if (!exercise_) exercise_ = std::make_unique<VerbQuizExercise>(services, chosen_verbs);
     return *exercise_;
   }
   Probatio* probatio() { return exercise().probatio(); }
@@ -71,6 +73,7 @@ struct World : verbarium::testing::BasicWindowWorld<verbarium::testing::ShellFol
     return *probatio();
   }
 
+  VerbQuiz::ChosenVerbs chosen_verbs;
   std::unique_ptr<VerbQuizExercise> exercise_;
 };
 
@@ -144,6 +147,7 @@ class VerbQuizTest : public QObject {
   void CancelReturnsToTheMainWindow();
   void CancelDuringTheQuestionPause();
   void QuizButtonOpensProbatio();
+  void FromMyWordsAsksTheChosenVerbs();
 };
 
 void VerbQuizTest::OpensWithTheDefaults() {
@@ -483,6 +487,81 @@ void VerbQuizTest::QuizButtonOpensProbatio() {
   Click(*probatio, "QuizCancel");
   QTRY_VERIFY(!probatio);
   QVERIFY(menu.isVisible());
+}
+
+// With "From My Words" on, the quiz asks the verbs of the chosen lessons in the tenses it
+// includes, judges and keeps their verdicts as it does the lexicon's; without a chosen
+// verb the option is disabled.
+void VerbQuizTest::FromMyWordsAsksTheChosenVerbs() {
+  World world;
+  world.services.OpenProgress();
+  std::vector<verbarium::paradigm::Paradigm> chosen;
+  world.chosen_verbs = [&chosen] { return chosen; };
+  world.Include({0, 1}, {0});
+  world.PushQuestion(1, 3);
+  QPointer<Probatio> probatio = &world.Open();
+  QCOMPARE(Text(*probatio, "QuizItem"), QString("amat"));
+  Click(*probatio, "QuizOptions");
+  QPointer<QuizInclude> options = world.options();
+  QCheckBox& from_words = options->FromWordsCheck();
+  QCOMPARE(from_words.text(), QString("From &My Words"));
+  QVERIFY(!from_words.isEnabled());
+  QCOMPARE(from_words.toolTip(), QString("Choose lessons in My Words first (File, My Words...)."));
+  Click(*options, "InclCancel");
+  QTRY_VERIFY(!options);
+
+  // Lessons chosen: a noun (never asked here) and moneo:.
+  for (const char* entry : {"puella, -ae f.", "moneo:, mone:re, monui:, monitum"})
+    chosen.push_back(verbarium::words::Inflect(
+        std::get<verbarium::paradigm::Word>(verbarium::words::ReadEntry(entry))));
+  Click(*probatio, "QuizOptions");
+  options = world.options();
+  QVERIFY(options->FromWordsCheck().isEnabled());
+  QCOMPARE(options->FromWordsCheck().toolTip(), QString());
+  Click(*options, "InclFromWords");
+  // The build, the verb, then its cell among the six of the present: the third singular.
+  world.random().Push(0.0);
+  world.random().Push(0.0);
+  world.random().Push(ScriptedRandom::For(2, 6));
+  Click(*options, "InclQuiz");
+  QTRY_VERIFY(!options);
+  probatio = world.probatio();
+  QVERIFY(probatio && probatio->isVisible());
+  // mone:t: Allen and Greenough §185.
+  QCOMPARE(Text(*probatio, "QuizItem"), QString("monet"));
+  QCOMPARE(Text(*probatio, "QuizBaseForm"), QString("mone:re"));
+  QCOMPARE(Entries(*probatio, "QuizConjList"),
+           (QStringList{"First Conjugation", "Second Conjugation"}));
+
+  // The right cell in the wrong conjugation: wrong, with its diagnosis line.
+  Choose(*probatio, 3, false, 0, 0);
+  Click(*probatio, "QuizOK");
+  QTRY_VERIFY(Settled(world));
+  QVERIFY(probatio->diagnosis_line() && !probatio->diagnosis_line()->text().isEmpty());
+  QCOMPARE(Text(*probatio, "QuizItem"), QString("monet"));
+  // Then right: the next question is the chosen verb's again (the first singular).
+  world.random().Push(0.0);
+  world.random().Push(0.0);
+  world.random().Push(ScriptedRandom::For(0, 6));
+  Choose(*probatio, 3, false, 1, 0);
+  Click(*probatio, "QuizOK");
+  QTRY_VERIFY(Settled(world));
+  QCOMPARE(Text(*probatio, "QuizItem"), QString("moneo:"));
+  QCOMPARE(world.session().score().RightCount, 1);
+  QCOMPARE(world.session().score().AnsweredCount, 2);
+
+  std::vector<verbarium::progress::StoredVerdict> kept;
+  std::string why;
+  verbarium::progress::ReadVerdicts(
+      world.state.folder,
+      [&](const verbarium::progress::StoredVerdict& row) { kept.push_back(row); }, &why);
+  QCOMPARE(kept.size(), std::size_t(2));
+  using verbarium::progress::Item;
+  QCOMPARE(kept[0].verdict.item,
+           (Item{verbarium::progress::Exercise::kVerbQuiz, "2", "monet", "t01.3sg", "1 t01.3sg"}));
+  QVERIFY(!kept[0].verdict.right);
+  QCOMPARE(kept[1].verdict.item.detail, std::string("2 t01.3sg"));
+  QVERIFY(kept[1].verdict.right);
 }
 
 QTEST_MAIN(VerbQuizTest)

@@ -323,6 +323,11 @@ void MyWordsWindow::Start() {
   FinishLoading();
   const base::Language language = base::LanguageOf(session_.state().settings);
   const WordDrillChoice choice = Choice();
+  if (services_.lessons_chosen) {
+    std::vector<paradigm::Word> lesson_words;
+    for (const paradigm::Word* word : file_.WordsOf(ChosenLessons())) lesson_words.push_back(*word);
+    services_.lessons_chosen(lesson_words);
+  }
   std::vector<const paradigm::Word*> chosen;
   for (const paradigm::Word* word : file_.WordsOf(ChosenLessons()))
     if (DrillTakes(choice.kind, word->kind)) chosen.push_back(word);

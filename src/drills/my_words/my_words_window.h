@@ -37,6 +37,9 @@ struct MyWordsServices {
   std::function<void(const std::vector<std::pair<std::string, std::string>>& cards,
                      const std::filesystem::path& file)>
       drill_meanings;
+  // Told the words of the lessons chosen whenever Start is pressed: what the quizzes'
+  // "From My Words" draws from.
+  std::function<void(const std::vector<paradigm::Word>& words)> lessons_chosen;
 };
 
 // "My Words": the word file (or a list opened as words), its lessons (several, or all),

@@ -35,11 +35,24 @@ constexpr ui::CaptionRow kIncludeRows[] = {
     {"IncludeFifth", "Fifth Declension", {}},
     {"NQIncludeOK", "&Ok", {}},
 };
+// Rows this program added to the options window; in English, Spanish, German, French,
+// Latin, Italian.
+constexpr ui::CaptionRow kWordsRows[] = {
+    {"NQFromWords", "From &My Words", {"From &My Words", "De &Mis palabras", "Aus &Meinen Wörtern", "De &Mes mots", "Ex &verbis meis", "Dalle &mie parole"}},
+    {"NQFromWords.tooltip", "Choose lessons in My Words first (File, My Words...).",
+     {"Choose lessons in My Words first (File, My Words...).",
+      "Elige primero lecciones en Mis palabras (Archivo, Mis palabras...).",
+      "Wähle zuerst Lektionen in Meine Wörter (Datei, Meine Wörter...).",
+      "Choisissez d'abord des leçons dans Mes mots (Actions, Mes mots...).",
+      "Prius lectiones in Verbis meis elige (Actiones, Verba mea...).",
+      "Scegli prima delle lezioni in Le mie parole (File, Le mie parole...)."}},
+};
 // clang-format on
 
 }  // namespace
 
 const ui::CaptionTable kNounQuizCaptions = {kQuizRows, ui::kDesignedTextOnly};
 const ui::CaptionTable kNounQuizIncludeCaptions = {kIncludeRows, ui::kDesignedTextOnly};
+const ui::CaptionTable kNounQuizWordsCaptions = {kWordsRows, {}};
 
 }  // namespace verbarium::drills

@@ -12,4 +12,8 @@ extern const ui::CaptionTable kNounQuizCaptions;
 // texts in every language, like the quiz's.
 extern const ui::CaptionTable kNounQuizIncludeCaptions;
 
+// The option this program added to NounQuizInclude, "From My Words", and its tooltip
+// while no lesson is chosen, in the six languages.
+extern const ui::CaptionTable kNounQuizWordsCaptions;
+
 }  // namespace verbarium::drills

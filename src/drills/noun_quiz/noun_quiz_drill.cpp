@@ -121,13 +121,112 @@ bool IsRightNounQuizAnswer(const NounQuizSlotFlags& answer, int noun_class,
   return ticked == answer && chosen == NounQuizDeclensionOf(noun_class);
 }
 
+std::optional<NounQuizDeclension> NounQuizDeclensionOfWord(const paradigm::Word& word) {
+  if (word.kind != paradigm::WordKind::Noun) return std::nullopt;
+  switch (word.group) {
+    case 1:
+      return NounQuizDeclension::kFirst;
+    case 2:
+      return NounQuizDeclension::kSecond;
+    case 3:
+      return word.Has("i-stem") || word.Has("mixed i-stem") ? NounQuizDeclension::kThirdIStem
+                                                            : NounQuizDeclension::kThird;
+    case 4:
+      return NounQuizDeclension::kFourth;
+    case 5:
+      return NounQuizDeclension::kFifth;
+    default:
+      return std::nullopt;
+  }
+}
+
+paradigm::CaseRow NounQuizFormsOf(const paradigm::Paradigm& paradigm) {
+  constexpr std::array<paradigm::Case, 5> kCases = {
+      paradigm::Case::Nominative, paradigm::Case::Genitive, paradigm::Case::Dative,
+      paradigm::Case::Accusative, paradigm::Case::Ablative};
+  paradigm::CaseRow forms{};
+  for (const paradigm::Cell& cell : paradigm.cells) {
+    const paradigm::Features& f = cell.features;
+    if (cell.forms.empty() || f.verbal != paradigm::Verbal::None ||
+        f.degree != paradigm::Degree::None || f.person != paradigm::Person::None) {
+      continue;
+    }
+    for (int c = 0; c < 5; ++c) {
+      if (f.grammatical_case != kCases[c]) continue;
+      if (f.number != paradigm::Number::Singular && f.number != paradigm::Number::Plural) continue;
+      std::string& slot = forms[paradigm::CaseSlot(c, f.number == paradigm::Number::Plural)];
+      if (slot.empty()) slot = cell.forms.front();
+    }
+  }
+  return forms;
+}
+
+std::optional<NounQuizWordDraw> DrawNounQuizWord(const std::vector<paradigm::Paradigm>& paradigms,
+                                                 base::Random& random) {
+  // The quiz's class for each list entry: its title and gloss row stand in for the noun's.
+  constexpr std::array<int, kNounQuizDeclensions> kClassOfEntry = {1, 2, 8, 9, 5, 7};
+  struct Candidate {
+    std::size_t word;
+    NounQuizDeclension declension;
+    std::vector<int> slots;
+  };
+  std::vector<Candidate> candidates;
+  for (std::size_t i = 0; i < paradigms.size(); ++i) {
+    const auto declension = NounQuizDeclensionOfWord(paradigms[i].word);
+    if (!declension) continue;
+    const paradigm::CaseRow forms = NounQuizFormsOf(paradigms[i]);
+    Candidate candidate{i, *declension, {}};
+    for (int s = 0; s < kNounQuizSlots; ++s) {
+      if (!forms[s].empty()) candidate.slots.push_back(s);
+    }
+    if (!candidate.slots.empty()) candidates.push_back(std::move(candidate));
+  }
+  if (candidates.empty()) return std::nullopt;
+  const Candidate& drawn = candidates[random.Draw(static_cast<int>(candidates.size()))];
+  NounQuizWordDraw draw;
+  draw.word = drawn.word;
+  draw.declension = drawn.declension;
+  draw.noun_class = kClassOfEntry[Index(drawn.declension)];
+  draw.slot = drawn.slots[random.Draw(static_cast<int>(drawn.slots.size()))];
+  return draw;
+}
+
 NounQuizDrill::NounQuizDrill(BuildTables build, base::Random& random)
     : build_(std::move(build)), random_(random) {}
 
+bool NounQuizDrill::HasChosenNouns() const {
+  if (!chosen_) return false;
+  base::ScriptedRandom first;
+  return DrawNounQuizWord(chosen_(), first).has_value();
+}
+
 void NounQuizDrill::Ask() {
-  draw_ = DrawNounQuizQuestion(inclusion_, random_);
-  if (build_) build_(tables_);
-  draw_.slot = SlotWithForm(tables_.NounForms[draw_.noun_class], draw_.slot, random_);
+  asking_word_ = false;
+  if (from_words_ && chosen_) {
+    const std::vector<paradigm::Paradigm> nouns = chosen_();
+    if (const auto word = DrawNounQuizWord(nouns, random_)) {
+      if (build_) build_(tables_);
+      // The noun stands in the row of a class of its declension, so that judging, the
+      // identification and the diagnosis read it as they read the lexicon's nouns.
+      const paradigm::Paradigm& noun = nouns[word->word];
+      draw_ = {word->noun_class, word->slot};
+      expected_ = word->declension;
+      tables_.NounForms[draw_.noun_class] = NounQuizFormsOf(noun);
+      tables_.DeclensionTitles[draw_.noun_class] =
+          std::string(NounQuizDeclensionText(expected_)) + ":";
+      std::string line = noun.word.lemma;
+      const std::string& meaning = noun.word.meaning.english;
+      if (!meaning.empty()) line += " = " + meaning;
+      tables_.NounTransGend[draw_.noun_class] = std::move(line);
+      asking_word_ = true;
+    }
+  }
+  if (!asking_word_) {
+    draw_ = DrawNounQuizQuestion(inclusion_, random_);
+    if (build_) build_(tables_);
+    draw_.slot = SlotWithForm(tables_.NounForms[draw_.noun_class], draw_.slot, random_);
+    expected_ = NounQuizDeclensionOf(draw_.noun_class);
+  }
   answer_slots_ = NounQuizAnswerSlots(tables_, draw_.noun_class, draw_.slot);
   identification_ =
       NounQuizIdentification(tables_.DeclensionTitles[draw_.noun_class], answer_slots_);
@@ -166,8 +265,7 @@ std::optional<Diagnosis> NounQuizReading(const std::string& form, int noun_class
 Verdict NounQuizDrill::Judge(const NounQuizSlotFlags& ticked, NounQuizDeclension chosen) {
   if (state_ != DrillState::kAsking) return Verdict::kNone;
   state_ = DrillState::kJudging;
-  verdict_ = IsRightNounQuizAnswer(answer_slots_, draw_.noun_class, ticked, chosen)
-                 ? Verdict::kRight
+  verdict_ = ticked == answer_slots_ && chosen == expected_ ? Verdict::kRight
                  : Verdict::kWrong;
   return verdict_;
 }

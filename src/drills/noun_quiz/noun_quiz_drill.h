@@ -10,6 +10,7 @@
 #include "drills/diagnosis.h"
 #include "drills/drill_common.h"
 #include "paradigm/declension.h"
+#include "paradigm/word.h"
 
 namespace verbarium::base {
 class Random;
@@ -91,6 +92,30 @@ std::optional<Diagnosis> NounQuizReading(const std::string& form, int noun_class
                                          const NounQuizSlotFlags& ticked,
                                          NounQuizDeclension chosen);
 
+// A question drawn from the student's own nouns (the lessons chosen in My Words): which
+// noun, its slot 0..8, the quiz's class standing for its declension (1, 2, 8, 5, 7; 9 for
+// a third-declension i-stem) and the list entry that is right for it.
+struct NounQuizWordDraw {
+  std::size_t word = 0;
+  int slot = 0;
+  int noun_class = 1;
+  NounQuizDeclension declension = NounQuizDeclension::kFirst;
+};
+
+// The list entry a word-file noun's declension names; none for another kind of word or a
+// declension outside 1..5.
+std::optional<NounQuizDeclension> NounQuizDeclensionOfWord(const paradigm::Word& word);
+
+// The noun's forms in the quiz's slots 0..9 (nominative to ablative, singular then
+// plural), the first accepted form of each cell; empty where the noun has none.
+paradigm::CaseRow NounQuizFormsOf(const paradigm::Paradigm& paradigm);
+
+// Draws one of `paradigms` whose declension the list names and which has a form in a
+// slot the quiz asks (0..8), uniformly among them, then one of its filled asked slots.
+// None when no paradigm qualifies.
+std::optional<NounQuizWordDraw> DrawNounQuizWord(const std::vector<paradigm::Paradigm>& paradigms,
+                                                 base::Random& random);
+
 // One run of the noun quiz: the question asked, the verdicts, "?" and Skip. The window
 // shows what this holds and forwards the student's actions.
 //  asking:  a question is asked; OK may judge it;
@@ -106,8 +131,20 @@ class NounQuizDrill {
   // `random` must outlive the drill. No question is asked (the drill is done) until Ask().
   NounQuizDrill(BuildTables build, base::Random& random);
 
-  // Draws a question from the included declensions, builds its tables and asks it.
+  // The student's own nouns, inflected: what "From My Words" draws from.
+  using ChosenNouns = std::function<std::vector<paradigm::Paradigm>()>;
+
+  // Draws a question from the included declensions, builds its tables and asks it; with
+  // "From My Words" on and a noun to draw, a form of one of the chosen nouns instead.
   void Ask();
+
+  void SetChosenNouns(ChosenNouns chosen) { chosen_ = std::move(chosen); }
+  // Whether any chosen noun can be asked (the option is offered only then).
+  bool HasChosenNouns() const;
+  bool from_words() const { return from_words_; }
+  void SetFromWords(bool on) { from_words_ = on; }
+  // Whether the question asked is a chosen noun's.
+  bool asking_word() const { return asking_word_; }
 
   DrillState state() const { return state_; }
   // Changes with every question and when the quiz is left, so that a step postponed by a
@@ -120,6 +157,8 @@ class NounQuizDrill {
   const std::string& gloss_line() const;  // NounQuizInfo
   const NounQuizSlotFlags& answer_slots() const { return answer_slots_; }
   const std::string& identification() const { return identification_; }
+  // The list entry that is right for the question asked.
+  NounQuizDeclension expected() const { return expected_; }
   // Whether NounRightAnswer shows the identification now: only while a verdict, "?" or
   // Skip is being served, never while the student is answering.
   bool IdentificationShown() const {
@@ -157,6 +196,11 @@ class NounQuizDrill {
   base::Random& random_;
   paradigm::DeclensionTables tables_;
   NounQuizInclusion inclusion_;
+  ChosenNouns chosen_;
+  bool from_words_ = false;
+  bool asking_word_ = false;
+  // The list entry that is right for the question asked.
+  NounQuizDeclension expected_ = NounQuizDeclension::kFirst;
   NounQuizDraw draw_;
   NounQuizSlotFlags answer_slots_{};
   std::string identification_;

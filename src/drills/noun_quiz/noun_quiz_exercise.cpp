@@ -22,8 +22,10 @@ NounQuizDrill::BuildTables QuizTablesOf(Session& session) {
 
 }  // namespace
 
-NounQuizExercise::NounQuizExercise(Session& session)
-    : session_(session), drill_(QuizTablesOf(session), *session.state().random) {}
+NounQuizExercise::NounQuizExercise(Session& session, NounQuizDrill::ChosenNouns chosen_nouns)
+    : session_(session), drill_(QuizTablesOf(session), *session.state().random) {
+  drill_.SetChosenNouns(std::move(chosen_nouns));
+}
 
 NounQuizExercise::~NounQuizExercise() {
   // The quiz first: it unregisters from the feedback windows.

@@ -17,7 +17,9 @@ class Session;
 // other exercise's verdicts mix with the quiz's.
 class NounQuizExercise : public Exercise {
  public:
-  explicit NounQuizExercise(Session& session);
+  // `chosen_nouns` gives the nouns of the lessons last chosen in My Words, for the
+  // option "From My Words" (none offered without it).
+  explicit NounQuizExercise(Session& session, NounQuizDrill::ChosenNouns chosen_nouns = {});
   ~NounQuizExercise() override;
 
   Opening opening() const override { return {true, ExerciseKind::NounQuiz, true}; }

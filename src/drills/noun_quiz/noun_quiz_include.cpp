@@ -12,6 +12,7 @@
 #include "drills/noun_quiz/noun_quiz_exercise.h"
 #include "drills/noun_quiz/noun_quiz_window.h"
 #include "drills/session.h"
+#include "ui/text.h"
 
 namespace verbarium::drills {
 
@@ -37,6 +38,12 @@ NounQuizInclude::NounQuizInclude(NounQuizExercise& exercise)
     checks_[i] = check;
     connect(check, &QCheckBox::toggled, this, [this, i](bool on) { Toggled(i, on); });
   }
+  from_words_ = new QCheckBox(&panel());
+  from_words_->setObjectName("NQFromWords");
+  from_words_->setGeometry(24, 16 + static_cast<int>(checks_.size()) * 30 + 6, kWidth - 48, 24);
+  Colour(*from_words_, LightGrey(), Qt::black);
+  connect(from_words_, &QCheckBox::toggled, this,
+          [this](bool on) { exercise_.drill().SetFromWords(on); });
   ok_ = MakeButton("NQIncludeOK", QRect((kWidth - 90) / 2, kHeight - 50, 90, 32));
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, &NounQuizInclude::Close);
@@ -63,6 +70,21 @@ void NounQuizInclude::showEvent(QShowEvent* event) {
     const QSignalBlocker blocker(checks_[i]);
     checks_[i]->setChecked(inclusion.Includes(kNounQuizIncludable[i]));
   }
+  // The lessons may have changed in My Words since the window was last shown.
+  const bool chosen = exercise_.drill().HasChosenNouns();
+  from_words_->setEnabled(chosen);
+  const base::Language language = base::LanguageOf(exercise_.session().state().settings);
+  // Said by a screen reader too, since a disabled box cannot show its tooltip by keyboard.
+  const QString why =
+      chosen ? QString()
+             : ui::ToQt(ui::CaptionText(kNounQuizWordsCaptions, "NQFromWords.tooltip", language)
+                            .value_or(""));
+  from_words_->setToolTip(why);
+  from_words_->setAccessibleDescription(why);
+  {
+    const QSignalBlocker blocker(from_words_);
+    from_words_->setChecked(chosen && exercise_.drill().from_words());
+  }
   DesignedWindow::showEvent(event);
 }
 
@@ -73,5 +95,11 @@ void NounQuizInclude::closeEvent(QCloseEvent* event) {
 }
 
 void NounQuizInclude::reject() { Close(); }
+
+void NounQuizInclude::CaptionsSet() {
+  const base::Language language = base::LanguageOf(exercise_.session().state().settings);
+  from_words_->setText(
+      ui::ToQt(ui::CaptionText(kNounQuizWordsCaptions, "NQFromWords", language).value_or("")));
+}
 
 }  // namespace verbarium::drills

@@ -12,8 +12,8 @@ namespace verbarium::drills {
 
 class NounQuizExercise;
 
-// The options of the noun quiz: one check box per declension the quiz can draw from. At
-// least one stays ticked: unticking the last one changes nothing. The choice holds for the
+// The options of the noun quiz: one check box per declension the quiz can draw from (at
+// least one stays ticked: unticking the last one changes nothing), and "From My Words". The choice holds for the
 // run. OK (Enter, Escape, the title bar's close) goes back to the quiz.
 class NounQuizInclude : public ui::DesignedWindow {
   Q_OBJECT
@@ -22,7 +22,7 @@ class NounQuizInclude : public ui::DesignedWindow {
       .window_name = "NounQuizInclude",
       .panel_name = "NQIBigFrame",
       .width_twips = 3840,
-      .height_twips = 3480,
+      .height_twips = 3960,  // a row more than designed, for "From My Words"
       .divisor = 1.75,
       .fixed_size = true,
   };
@@ -31,6 +31,9 @@ class NounQuizInclude : public ui::DesignedWindow {
 
   // The box of the includable declension `index` (0 first .. 4 fifth).
   QCheckBox& IncludeCheck(int index) const { return *checks_[index]; }
+  // "From My Words": the nouns of the lessons last chosen in My Words instead of the
+  // declensions above; disabled while none is chosen.
+  QCheckBox& FromWordsCheck() const { return *from_words_; }
   // NQIncludeOK: hides and shows the quiz again.
   void Close();
 
@@ -38,12 +41,14 @@ class NounQuizInclude : public ui::DesignedWindow {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
+  void CaptionsSet() override;
 
  private:
   void Toggled(int index, bool on);
 
   NounQuizExercise& exercise_;
   std::array<QCheckBox*, kNounQuizIncludable.size()> checks_{};
+  QCheckBox* from_words_ = nullptr;
   QPushButton* ok_ = nullptr;
 };
 

@@ -239,8 +239,13 @@ void NounQuiz::Options() {
 }
 
 void NounQuiz::BackFromOptions() {
-  if (drill_.state() == DrillState::kAsking &&
-      !drill_.inclusion().Includes(NounQuizDeclensionOf(drill_.noun_class()))) {
+  // A question the options no longer allow gives way to a new one: a declension left
+  // out, or "From My Words" turned on or off.
+  const bool wants_word = drill_.from_words() && drill_.HasChosenNouns();
+  const bool allowed =
+      wants_word == drill_.asking_word() &&
+      (drill_.asking_word() || drill_.inclusion().Includes(NounQuizDeclensionOf(drill_.noun_class())));
+  if (drill_.state() == DrillState::kAsking && !allowed) {
     drill_.Ask();
     ShowQuestion(true);
   }

@@ -61,6 +61,7 @@ Probatio::Probatio(VerbQuizExercise& exercise)
       *state.random);
   // Opening may have set position 0 of a group left empty, or the defaults.
   exercise.StoreInclusion();
+  if (exercise.from_words()) quiz_->DrawFromWords(exercise.chosen_verbs());
 
   SetCaptions();
   FillLists();

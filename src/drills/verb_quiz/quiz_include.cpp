@@ -39,6 +39,8 @@ QuizInclude::QuizInclude(VerbQuizExercise& exercise)
   BuildControls();
   SetCaptions();
   Tick(exercise.inclusion());
+  from_words_->setChecked(exercise.from_words());
+  UpdateFromWords();
 }
 
 void QuizInclude::BuildControls() {
@@ -73,7 +75,13 @@ void QuizInclude::BuildControls() {
     tenses_[k] = box;
   }
 
-  constexpr int kButtonTop = 380;
+  // Below the tenses, above the buttons.
+  from_words_ = new QCheckBox(panel);
+  from_words_->setObjectName("InclFromWords");
+  from_words_->setGeometry(25, 378, kWidth - 50, 26);
+  ColourText(*from_words_, Qt::white);
+
+  constexpr int kButtonTop = 416;
   constexpr int kButtonWidth = 140;
   constexpr int kGap = (kWidth - 30 - 4 * kButtonWidth) / 3;
   ok_ = MakeButton("InclQuiz", QRect(15, kButtonTop, kButtonWidth, 32));
@@ -100,6 +108,27 @@ void QuizInclude::SetCaptions() {
     tenses_[k]->setAccessibleName(ui::ToQt(QuizTenseName(language, k)));
   }
   FitTenseColumns();
+  from_words_->setText(ui::ToQt(
+      ui::CaptionText(kQuizWordsCaptions, "InclFromWords", language).value_or("")));
+  UpdateFromWords();
+}
+
+// Offered while a chosen verb is one the quiz can name. Should the boxes ticked leave out
+// all of them, the quiz asks the lexicon's verbs instead.
+void QuizInclude::UpdateFromWords() {
+  QuizInclusion every;
+  every.IncludedConjugations.fill(base::kOn);
+  every.IncludedTenses.fill(base::kOn);
+  const bool chosen = exercise_.HasChosenVerbs(every);
+  from_words_->setEnabled(chosen);
+  const base::Language language = base::LanguageOf(app_state().settings);
+  // Said by a screen reader too, since a disabled box cannot show its tooltip by keyboard.
+  const QString why =
+      chosen ? QString()
+             : ui::ToQt(ui::CaptionText(kQuizWordsCaptions, "InclFromWords.tooltip", language)
+                            .value_or(""));
+  from_words_->setToolTip(why);
+  from_words_->setAccessibleDescription(why);
 }
 
 // Each column of tenses as wide as its longest caption in this language needs, the
@@ -171,6 +200,7 @@ void QuizInclude::Accept() {
     return;
   }
   exercise_.StoreInclusion();
+  exercise_.SetFromWords(from_words_->isEnabled() && from_words_->isChecked());
   leaving_ = true;
   exercise_.OptionsAccepted();
 }

@@ -24,7 +24,7 @@ class QuizInclude : public ui::DesignedWindow {
       .window_name = "QuizInclude",
       .panel_name = "InclFrame",
       .width_twips = 9900,
-      .height_twips = 6450,
+      .height_twips = 6990,
       .divisor = 1.75,
       .fixed_size = true,
       .help_topic = 7,
@@ -34,6 +34,9 @@ class QuizInclude : public ui::DesignedWindow {
 
   // The 29 boxes as they stand.
   QuizInclusion Ticked() const;
+  // "From My Words": the verbs of the lessons last chosen in My Words; disabled while
+  // none of them is a verb the quiz can name.
+  QCheckBox& FromWordsCheck() const { return *from_words_; }
   // The message shown when OK is refused; nullptr while none is shown.
   QMessageBox* refusal() const { return refusal_; }
 
@@ -51,12 +54,14 @@ class QuizInclude : public ui::DesignedWindow {
   void CopyBoxes();
   void Accept();
   void Cancel();
+  void UpdateFromWords();
 
   VerbQuizExercise& exercise_;
   QGroupBox* conj_frame_ = nullptr;
   QGroupBox* tense_frame_ = nullptr;
   std::array<QCheckBox*, kQuizConjugations> conjugations_{};
   std::array<QCheckBox*, kQuizTenses> tenses_{};
+  QCheckBox* from_words_ = nullptr;
   QPushButton* ok_ = nullptr;
   QPushButton* include_all_ = nullptr;
   QPushButton* clear_all_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include "base/random.h"
 #include "drills/verb_quiz/verb_quiz_texts.h"
+#include "paradigm/lexicon_words.h"
 
 namespace verbarium::drills {
 
@@ -113,6 +114,69 @@ std::optional<Diagnosis> QuizAnswerReading(const paradigm::ConjugationTables& ta
                             {true, conjugation}, std::move(right), {true, question.conjugation});
 }
 
+std::optional<int> QuizConjugationOfWord(const paradigm::Word& word) {
+  if (word.kind != paradigm::WordKind::Verb) return std::nullopt;
+  switch (word.group) {
+    case 1:
+      return paradigm::kFirstConjugation;
+    case 2:
+      return paradigm::kSecondConjugation;
+    case 3:
+      return word.Has("-io") ? paradigm::kThirdIoConjugation : paradigm::kThirdConjugation;
+    case 4:
+      return paradigm::kFourthConjugation;
+    case 0:
+      // Only the irregular verbs the list names; a compound (possum, aufero:) is another
+      // verb, with forms the named one lacks.
+      if (word.headword == "sum") return paradigm::kEsse;
+      if (word.headword == "volo:") return paradigm::kVelle;
+      if (word.headword == "fero:") return paradigm::kFerre;
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::array<std::string, paradigm::kVerbSlots> QuizFormsOf(const paradigm::Paradigm& paradigm) {
+  std::array<std::string, paradigm::kVerbSlots> forms{};
+  for (const paradigm::Cell& cell : paradigm.cells) {
+    if (cell.forms.empty() || cell.features.verbal != paradigm::Verbal::None) continue;
+    const auto named = paradigm::VerbSlotOf(cell.features);
+    if (!named) continue;
+    const int slot = paradigm::VerbSlot(named->tense, named->person);
+    if (slot < 1 || slot >= paradigm::kVerbSlots) continue;
+    // The features must be those the slot stands for: a future imperative has no slot.
+    if (paradigm::VerbSlotFeatures(named->tense, named->person) != cell.features) continue;
+    if (forms[slot].empty()) forms[slot] = cell.forms.front();
+  }
+  return forms;
+}
+
+std::optional<QuizWordQuestion> DrawQuizWord(const std::vector<paradigm::Paradigm>& paradigms,
+                                             const QuizInclusion& inclusion, base::Random& random) {
+  struct Candidate {
+    std::size_t word;
+    int conjugation;
+    std::vector<int> slots;
+  };
+  std::vector<Candidate> candidates;
+  for (std::size_t i = 0; i < paradigms.size(); ++i) {
+    const auto conjugation = QuizConjugationOfWord(paradigms[i].word);
+    if (!conjugation || !inclusion.ConjugationIncluded(*conjugation)) continue;
+    const auto forms = QuizFormsOf(paradigms[i]);
+    Candidate candidate{i, *conjugation, {}};
+    for (int slot = 1; slot <= LastQuizSlot(*conjugation); ++slot) {
+      if (!forms[slot].empty() && TenseOfSlotIncluded(inclusion, slot))
+        candidate.slots.push_back(slot);
+    }
+    if (!candidate.slots.empty()) candidates.push_back(std::move(candidate));
+  }
+  if (candidates.empty()) return std::nullopt;
+  const Candidate& drawn = candidates[random.Draw(static_cast<int>(candidates.size()))];
+  const int slot = drawn.slots[random.Draw(static_cast<int>(drawn.slots.size()))];
+  return QuizWordQuestion{drawn.word, {drawn.conjugation, slot}};
+}
+
 VerbQuiz::VerbQuiz(QuizInclusion& inclusion, BuildTables build, base::Random& random)
     : build_(std::move(build)),
       random_(random),
@@ -131,6 +195,23 @@ std::vector<QuizListEntry> VerbQuiz::TenseList(base::Language language) const {
 
 bool VerbQuiz::DrawQuizQuestion() {
   if (build_) build_(*tables_);
+  asking_word_ = false;
+  if (chosen_) {
+    const std::vector<paradigm::Paradigm> verbs = chosen_();
+    if (const auto drawn = DrawQuizWord(verbs, drawn_from_, random_)) {
+      // The verb stands in the column of its conjugation, so that judging, "?", the
+      // diagnosis and the progress item read it as they read the lexicon's verbs.
+      const paradigm::Paradigm& verb = verbs[drawn->word];
+      const int conjugation = drawn->question.conjugation;
+      tables_->VerbForms[conjugation] = QuizFormsOf(verb);
+      const auto& parts = verb.word.principal_parts;
+      tables_->ConjInfinitive[conjugation] =
+          parts.size() > 1 && !parts[1].empty() ? parts[1] : verb.word.headword;
+      question_ = drawn->question;
+      asking_word_ = true;
+      return true;
+    }
+  }
   question_ = DrawQuizSlot(*tables_, drawn_from_, random_);
   return question_.has_value();
 }

@@ -13,6 +13,7 @@
 #include "drills/verb_quiz/quiz_inclusion.h"
 #include "drills/verb_quiz/verb_quiz_texts.h"
 #include "paradigm/conjugation.h"
+#include "paradigm/word.h"
 
 namespace verbarium::base {
 class Random;
@@ -68,6 +69,27 @@ std::vector<int> QuizReadings(const paradigm::ConjugationTables& tables,
 std::optional<Diagnosis> QuizAnswerReading(const paradigm::ConjugationTables& tables,
                                            const QuizQuestion& question, const QuizAnswer& answer);
 
+// The quiz's conjugation (1..8) that names a word-file verb: its conjugation, 5 for a
+// third-conjugation verb in -io:, esse, velle and ferre for sum, volo: and fero:; none for
+// another irregular verb or another kind of word.
+std::optional<int> QuizConjugationOfWord(const paradigm::Word& word);
+
+// The verb's finite cells in VerbForms slots 1..126, the first accepted form of each;
+// empty where the verb has none (or the quiz has no name for the cell).
+std::array<std::string, paradigm::kVerbSlots> QuizFormsOf(const paradigm::Paradigm& paradigm);
+
+// A question from the student's own verbs: which verb, and the cell asked.
+struct QuizWordQuestion {
+  std::size_t word = 0;
+  QuizQuestion question;
+};
+
+// Draws one of `paradigms` the quiz can name (its conjugation included, a form in an
+// included tense the conjugation has) uniformly among them, then one of those cells.
+// None when no verb qualifies.
+std::optional<QuizWordQuestion> DrawQuizWord(const std::vector<paradigm::Paradigm>& paradigms,
+                                             const QuizInclusion& inclusion, base::Random& random);
+
 // The verb quiz as one Probatio window runs it: the inclusion it draws from, the tables
 // of the current question, the question, and where it stands (asking; judging while a
 // feedback window serves a verdict; showing while "?" shows the answer; done).
@@ -86,6 +108,13 @@ class VerbQuiz {
   const QuizInclusion& drawn_from() const { return drawn_from_; }
   std::vector<QuizListEntry> ConjugationList(base::Language language) const;
   std::vector<QuizListEntry> TenseList(base::Language language) const;
+
+  // The student's own verbs, inflected: what "From My Words" draws from.
+  using ChosenVerbs = std::function<std::vector<paradigm::Paradigm>()>;
+  // With `chosen` given, every question is a form of one of them while any can be drawn.
+  void DrawFromWords(ChosenVerbs chosen) { chosen_ = std::move(chosen); }
+  // Whether the question asked is a chosen verb's.
+  bool asking_word() const { return asking_word_; }
 
   // Builds the tables afresh and draws a new question; false (and no question) when
   // nothing could be drawn.
@@ -122,6 +151,8 @@ class VerbQuiz {
   base::Random& random_;
   std::unique_ptr<paradigm::ConjugationTables> tables_;
   std::optional<QuizQuestion> question_;
+  ChosenVerbs chosen_;
+  bool asking_word_ = false;
   DrillState state_ = DrillState::kAsking;
   std::uint64_t asked_item_ = 1;
 };

@@ -65,9 +65,23 @@ constexpr ui::CaptionRow kQuizIncludeRows[] = {
 
 constexpr ui::LanguageColumns kEnglishForFrench = {.french = ui::CaptionColumn::English};
 
+// The option this program added to QuizInclude, in English, Spanish, German, French,
+// Latin, Italian (every language its own column).
+constexpr ui::CaptionRow kQuizWordsRows[] = {
+    {"InclFromWords", "From &My Words", {"From &My Words", "De &Mis palabras", "Aus &Meinen Wörtern", "De &Mes mots", "Ex &verbis meis", "Dalle &mie parole"}},
+    {"InclFromWords.tooltip", "Choose lessons in My Words first (File, My Words...).",
+     {"Choose lessons in My Words first (File, My Words...).",
+      "Elige primero lecciones en Mis palabras (Archivo, Mis palabras...).",
+      "Wähle zuerst Lektionen in Meine Wörter (Datei, Meine Wörter...).",
+      "Choisissez d'abord des leçons dans Mes mots (Actions, Mes mots...).",
+      "Prius lectiones in Verbis meis elige (Actiones, Verba mea...).",
+      "Scegli prima delle lezioni in Le mie parole (File, Le mie parole...)."}},
+};
+
 }  // namespace
 
 const ui::CaptionTable kProbatioCaptions = {kProbatioRows, kEnglishForFrench};
 const ui::CaptionTable kQuizIncludeCaptions = {kQuizIncludeRows, kEnglishForFrench};
+const ui::CaptionTable kQuizWordsCaptions = {kQuizWordsRows, {}};
 
 }  // namespace verbarium::drills

@@ -10,5 +10,8 @@ namespace verbarium::drills {
 // English texts.
 extern const ui::CaptionTable kProbatioCaptions;
 extern const ui::CaptionTable kQuizIncludeCaptions;
+// QuizInclude's "From My Words" and its tooltip while no lesson is chosen, each language in
+// its own words.
+extern const ui::CaptionTable kQuizWordsCaptions;
 
 }  // namespace verbarium::drills

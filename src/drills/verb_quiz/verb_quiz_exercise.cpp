@@ -1,14 +1,23 @@
 #include "drills/verb_quiz/verb_quiz_exercise.h"
 
 #include "base/app_state.h"
+#include "base/random.h"
 #include "drills/session.h"
 #include "drills/verb_quiz/probatio.h"
 #include "drills/verb_quiz/quiz_include.h"
 
 namespace verbarium::drills {
 
-VerbQuizExercise::VerbQuizExercise(Session& session)
-    : session_(session), inclusion_(QuizInclusionOf(session.state().settings)) {}
+VerbQuizExercise::VerbQuizExercise(Session& session, VerbQuiz::ChosenVerbs chosen_verbs)
+    : session_(session),
+      inclusion_(QuizInclusionOf(session.state().settings)),
+      chosen_verbs_(std::move(chosen_verbs)) {}
+
+bool VerbQuizExercise::HasChosenVerbs(const QuizInclusion& inclusion) const {
+  if (!chosen_verbs_) return false;
+  base::ScriptedRandom first;
+  return DrawQuizWord(chosen_verbs_(), inclusion, first).has_value();
+}
 
 VerbQuizExercise::~VerbQuizExercise() {
   delete quiz_include_.data();

@@ -4,6 +4,7 @@
 
 #include "drills/exercise.h"
 #include "drills/verb_quiz/quiz_inclusion.h"
+#include "drills/verb_quiz/verb_quiz.h"
 
 namespace verbarium::drills {
 
@@ -17,7 +18,9 @@ class Session;
 // settings file holds it at exit.
 class VerbQuizExercise : public Exercise {
  public:
-  explicit VerbQuizExercise(Session& session);
+  // `chosen_verbs` gives the verbs of the lessons last chosen in My Words, for the option
+  // "From My Words" (none offered without it).
+  explicit VerbQuizExercise(Session& session, VerbQuiz::ChosenVerbs chosen_verbs = {});
   ~VerbQuizExercise() override;
 
   // The quiz sets ExerciseKind itself, before each verdict.
@@ -25,6 +28,12 @@ class VerbQuizExercise : public Exercise {
 
   Session& session() const { return session_; }
   QuizInclusion& inclusion() { return inclusion_; }
+  // "From My Words", for the run: whether the quiz draws from the chosen verbs.
+  bool from_words() const { return from_words_; }
+  void SetFromWords(bool on) { from_words_ = on; }
+  // Whether a chosen verb can be asked under `inclusion`.
+  bool HasChosenVerbs(const QuizInclusion& inclusion) const;
+  const VerbQuiz::ChosenVerbs& chosen_verbs() const { return chosen_verbs_; }
   // Writes the inclusion into the settings.
   void StoreInclusion();
 
@@ -48,6 +57,8 @@ class VerbQuizExercise : public Exercise {
 
   Session& session_;
   QuizInclusion inclusion_;
+  VerbQuiz::ChosenVerbs chosen_verbs_;
+  bool from_words_ = false;
   QPointer<Probatio> probatio_;
   QPointer<QuizInclude> quiz_include_;
 };
