@@ -5,7 +5,8 @@ opens the next), then the conjugation drill tense after tense. Prints, per drill
 count, the median, the 95th percentile, the worst, how many took over 200 ms and how
 many were never heard, and where in the pass the late ones fell. Takes minutes: not a CI
 test. Run: A11Y_SESSION_SECONDS=900 run_a11y_test.sh <program> verdict_latency.py
-(VERDICTS=n verdicts per drill, 150 by default)."""
+(VERDICTS=n verdicts per drill, 150 by default; DRILLS=declension or conjugation for
+one; ORCA=1 with Orca on the bus; SOUND=1 with the sound effects on)."""
 
 import os
 import statistics
@@ -151,15 +152,18 @@ def run(proc, folder):
         wait_for("the listener", lambda: os.path.exists(events) and
                  open(events).read().startswith("ready"))
         time.sleep(0.5)
-        decl = take(app, "Choose a Declension", "Nouns", lambda: key("alt+n"), None)
-        key("Escape")
-        wait_for("the main window", lambda: top_window(app, "Verbarium"))
-        conj = take(app, "Choose a Conjugation", "First Conjugation",
-                    lambda: (key("alt+f"), key("v")), None)
-        time.sleep(1.0)
-        heard = heard_times(events)
-        report("declension", decl, heard)
-        report("conjugation", conj, heard)
+        drills = os.environ.get("DRILLS", "declension,conjugation").split(",")
+        if "declension" in drills:
+            decl = take(app, "Choose a Declension", "Nouns", lambda: key("alt+n"), None)
+            time.sleep(0.5)
+            report("declension", decl, heard_times(events))
+            key("Escape")
+            wait_for("the main window", lambda: top_window(app, "Verbarium"))
+        if "conjugation" in drills:
+            conj = take(app, "Choose a Conjugation", "First Conjugation",
+                        lambda: (key("alt+f"), key("v")), None)
+            time.sleep(0.5)
+            report("conjugation", conj, heard_times(events))
     finally:
         listener.terminate()
         listener.wait(5)
@@ -183,7 +187,10 @@ if __name__ == "__main__":
         orca = subprocess.Popen([sys.executable, os.path.join(here, "orca_line_buffered.py"),
                                  os.path.join(os.environ["HOME"], "orca.log")],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(3)
+        # The program starts once Orca listens, or Orca holds its keys unanswered.
+        from orca_speech_test import hear
+        hear(os.path.join(os.environ["HOME"], "orca.log"), "that it is on",
+             r"Screen reader on\.?", 0, wait=60.0)
     try:
         with_program(sys.argv[1], run)
     finally:
