@@ -3,7 +3,8 @@
 // judging, the verdict built from the window, its commit and the Wrong window's showing.
 // Reports the mean and, as counters, the 99th percentile and the worst case, and the
 // longest the event loop was held during the feedback's steps that follow (until the box
-// is given back): a screen reader hears nothing while the loop is held.
+// is given back): a screen reader hears nothing while the loop is held. The second
+// benchmark answers right, pass after pass, through each pass's end and the next opening.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -109,6 +110,84 @@ void BM_EnterToTheFeedbackWindow(benchmark::State& state) {
   state.counters["rows_after"] = static_cast<double>(progress::InspectStore(folder.path).rows);
 }
 BENCHMARK(BM_EnterToTheFeedbackWindow)->Iterations(2'000)->Unit(benchmark::kMillisecond);
+
+// Right answers pass after pass, as a student takes the drill: every tenth verdict ends the
+// pass, the drill window goes, the chooser shows and Enter opens a new drill (its tables
+// built afresh). Timed per verdict: Enter to the Bravo window shown; and the longest round
+// of the event loop from then until the next box is asked, the pass's end and the next
+// window's opening included. A screen reader hears nothing while a round lasts.
+void BM_EnterToVerdictThroughPasses(benchmark::State& state) {
+  BenchFolder folder;
+  Fill(folder.path);
+  verbarium::base::AppState app(folder.path);
+  app.settings.DelayFactor = 0;
+  app.lexicon.NounCount[1] = 1;
+  app.lexicon.Nouns[1][1] = {"f", "puell", "", "girl", "", "", ""};
+  Session session(app);
+  session.OpenProgress();
+  if (session.progress_store() == nullptr) {
+    state.SkipWithError("the store did not open");
+    return;
+  }
+  DeclensionExercise exercise(session);
+  session.Open(exercise);
+  const auto open_drill = [&] {
+    exercise.chooser()->DeclinationList().setCurrentRow(0);
+    exercise.chooser()->GotoDeclination();
+    QCoreApplication::processEvents();
+  };
+  open_drill();
+
+  std::vector<double> millis;
+  std::vector<double> held;
+  std::vector<double> pass_end_held;
+  for (auto _ : state) {
+    Declination* drill = exercise.drill();
+    const int slot = exercise.progress().CurrentCase;
+    drill->DeclText(slot).setText(
+        QString::fromStdString(exercise.tables().NounForms[1][slot]));
+    const auto start = std::chrono::steady_clock::now();
+    drill->Judge();
+    const bool shown = session.feedback().bravo().isVisible();
+    millis.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
+    benchmark::DoNotOptimize(shown);
+    state.PauseTiming();
+    double longest = 0;
+    const auto round = [&] {
+      const auto before = std::chrono::steady_clock::now();
+      QCoreApplication::processEvents();
+      longest = std::max(longest, std::chrono::duration<double, std::milli>(
+                                      std::chrono::steady_clock::now() - before)
+                                      .count());
+    };
+    while (session.feedback().IsServing()) round();
+    round();
+    if (exercise.chooser()->isVisible()) {
+      // The pass is over: the student presses Enter on the chooser.
+      const auto before = std::chrono::steady_clock::now();
+      open_drill();
+      longest = std::max(longest, std::chrono::duration<double, std::milli>(
+                                      std::chrono::steady_clock::now() - before)
+                                      .count());
+      round();
+      pass_end_held.push_back(longest);
+    }
+    held.push_back(longest);
+    state.ResumeTiming();
+  }
+  std::sort(millis.begin(), millis.end());
+  state.counters["p99_ms"] = millis[millis.size() * 99 / 100];
+  state.counters["max_ms"] = millis.back();
+  std::sort(held.begin(), held.end());
+  state.counters["held_p99_ms"] = held[held.size() * 99 / 100];
+  state.counters["held_max_ms"] = held.back();
+  state.counters["passes"] = static_cast<double>(pass_end_held.size());
+  state.counters["pass_end_held_max_ms"] =
+      pass_end_held.empty() ? 0 : *std::max_element(pass_end_held.begin(), pass_end_held.end());
+}
+BENCHMARK(BM_EnterToVerdictThroughPasses)->Iterations(1'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -65,7 +65,7 @@ export XDG_RUNTIME_DIR="$work"
 export HOME="$work"
 unset VERBARIUM_HOME
 # The session: a window manager, then the test with the accessibility bus started on it.
-timeout 280 dbus-run-session -- bash -c '
+timeout "${A11Y_SESSION_SECONDS:-280}" dbus-run-session -- bash -c '
   openbox >"$1/openbox.log" 2>&1 &
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$1/atspi.log" 2>&1 &
   sleep 0.5
