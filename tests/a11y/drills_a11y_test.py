@@ -338,7 +338,7 @@ def run_quizzes(proc):
         key("alt+d")
         time.sleep(0.5)
         key("q")
-        end = time.monotonic() + 5.0
+        end = time.monotonic() + 10.0  # a loaded machine opens a window slowly
         while quiz is None and time.monotonic() < end:
             quiz = top_window(app, "Noun Quiz")
             time.sleep(0.1)

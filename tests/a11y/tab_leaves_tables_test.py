@@ -90,8 +90,9 @@ def check_table(window, table, where):
 def open_window(app, letter, title):
     for _ in range(3):
         key("alt+f")
+        time.sleep(0.5)  # a key typed before the menu has opened is lost
         key(letter)
-        end = time.monotonic() + 5
+        end = time.monotonic() + 10  # a loaded machine opens a window slowly
         while time.monotonic() < end:
             try:
                 window = top_window(app, title)
