@@ -31,6 +31,28 @@ inline const char* LanguageName(Language language) {
   return "";
 }
 
+// The place of `language` in a row of six texts in the order English, Spanish, German,
+// French, Latin, Italian, as the tables added beside the designed captions keep them;
+// an unknown language reads the English one.
+constexpr int SixTextsIndex(Language language) {
+  switch (language) {
+    case Language::Spanish:
+      return 1;
+    case Language::German:
+      return 2;
+    case Language::French:
+      return 3;
+    case Language::Latin:
+      return 4;
+    case Language::Italian:
+      return 5;
+    case Language::English:
+    case Language::Unknown:
+      break;
+  }
+  return 0;
+}
+
 // Where a language's texts come from: a column of one language's texts, the texts as
 // designed, or Keep, none of its own (a caption then stays as it stands, a text is left
 // out).

@@ -21,22 +21,7 @@ struct DiagnosisTextRow {
 
   // The text of `language`; an unknown language reads English.
   constexpr std::string_view In(base::Language language) const {
-    switch (language) {
-      case base::Language::Spanish:
-        return text[1];
-      case base::Language::German:
-        return text[2];
-      case base::Language::French:
-        return text[3];
-      case base::Language::Latin:
-        return text[4];
-      case base::Language::Italian:
-        return text[5];
-      case base::Language::English:
-      case base::Language::Unknown:
-        break;
-    }
-    return text[0];
+    return text[base::SixTextsIndex(language)];
   }
 };
 

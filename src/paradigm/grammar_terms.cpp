@@ -12,24 +12,7 @@ using base::Language;
 enum Column : std::size_t { kEn, kEs, kDe, kFr, kLa, kIt, kColumns };
 using Texts = std::array<std::string_view, kColumns>;
 
-Column ColumnOf(Language language) {
-  switch (language) {
-    case Language::Spanish:
-      return kEs;
-    case Language::German:
-      return kDe;
-    case Language::French:
-      return kFr;
-    case Language::Latin:
-      return kLa;
-    case Language::Italian:
-      return kIt;
-    case Language::English:
-    case Language::Unknown:
-      break;
-  }
-  return kEn;
-}
+Column ColumnOf(Language language) { return static_cast<Column>(base::SixTextsIndex(language)); }
 
 // One term: its three forms and the definite article its noun takes (none in Latin).
 struct TermRow {

@@ -42,30 +42,11 @@ constexpr SentenceRow kRunEndRows[] = {
 };
 // clang-format on
 
-std::size_t ColumnOf(base::Language language) {
-  switch (language) {
-    case base::Language::English:
-      return 0;
-    case base::Language::Spanish:
-      return 1;
-    case base::Language::German:
-      return 2;
-    case base::Language::French:
-      return 3;
-    case base::Language::Latin:
-      return 4;
-    case base::Language::Italian:
-      return 5;
-    case base::Language::Unknown:
-      break;
-  }
-  return 0;
-}
 
 std::string Piece(std::string_view name, base::Language language, std::int64_t number) {
   for (const SentenceRow& row : kRunEndRows) {
     if (row.name != name) continue;
-    std::string text(row.text[ColumnOf(language)]);
+    std::string text(row.text[base::SixTextsIndex(language)]);
     const std::size_t at = text.find("%1");
     if (at != std::string::npos) text.replace(at, 2, std::to_string(number));
     return text;

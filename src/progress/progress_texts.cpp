@@ -38,16 +38,7 @@ constexpr Texts kNotKeptTexts = {
 };
 
 std::string_view In(const Texts& texts, base::Language language) {
-  switch (language) {
-    case base::Language::Spanish: return texts[1];
-    case base::Language::German: return texts[2];
-    case base::Language::French: return texts[3];
-    case base::Language::Latin: return texts[4];
-    case base::Language::Italian: return texts[5];
-    case base::Language::English:
-    case base::Language::Unknown: break;
-  }
-  return texts[0];
+  return texts[base::SixTextsIndex(language)];
 }
 
 }  // namespace

@@ -23,24 +23,7 @@ namespace pd = paradigm;
 // One label in English, Spanish, German, French, Latin, Italian.
 using Label = std::array<const char*, 6>;
 
-int LabelColumn(Language language) {
-  switch (language) {
-    case Language::Spanish:
-      return 1;
-    case Language::German:
-      return 2;
-    case Language::French:
-      return 3;
-    case Language::Latin:
-      return 4;
-    case Language::Italian:
-      return 5;
-    case Language::English:
-    case Language::Unknown:
-      break;
-  }
-  return 0;
-}
+int LabelColumn(Language language) { return base::SixTextsIndex(language); }
 
 std::string In(const Label& label, Language language) { return label[LabelColumn(language)]; }
 

@@ -68,23 +68,6 @@ const Sentences* SentencesOf(RefusalKind kind) {
 }
 // clang-format on
 
-int Column(base::Language language) {
-  switch (language) {
-    case base::Language::Spanish:
-      return 1;
-    case base::Language::German:
-      return 2;
-    case base::Language::French:
-      return 3;
-    case base::Language::Latin:
-      return 4;
-    case base::Language::Italian:
-      return 5;
-    default:
-      return 0;
-  }
-}
-
 }  // namespace
 
 std::string VerbRefusalText(const Refusal& refusal, base::Language language) {
@@ -92,7 +75,7 @@ std::string VerbRefusalText(const Refusal& refusal, base::Language language) {
   if (sentences == nullptr) return {};
   const std::string head = refusal.entry.substr(0, refusal.entry.find(','));
   std::string out;
-  for (const char* c = (*sentences)[Column(language)]; *c != '\0'; ++c) {
+  for (const char* c = (*sentences)[base::SixTextsIndex(language)]; *c != '\0'; ++c) {
     if (c[0] == '%' && (c[1] == 'e' || c[1] == 'h' || c[1] == 'f')) {
       out += c[1] == 'e' ? refusal.entry : c[1] == 'h' ? head : refusal.form;
       ++c;
