@@ -10,13 +10,6 @@ namespace {
 
 using namespace verb_test;
 
-struct TenseRow {
-  const char* source;
-  const char* entry;
-  const char* code;      // tense, mood, voice (see Finite)
-  const char* expected;  // the six persons' first forms, '|' between, '-' for none
-};
-
 constexpr const char* kAmo = "amo:, ama:re, ama:vi:, ama:tum";
 constexpr const char* kMoneo = "moneo:, mone:re, monui:, monitum";
 constexpr const char* kRego = "rego:, regere, re:xi:, re:ctum";
@@ -130,20 +123,8 @@ const TenseRow kTenseRows[] = {
 };
 
 TEST(VerbConjugationTest, EachConjugationActiveAndPassive) {
-  for (const TenseRow& row : kTenseRows) {
-    const paradigm::Paradigm p = Conjugated(row.entry);
-    EXPECT_EQ(FirstForms(p, row.code), row.expected) << row.source << ": " << row.entry << " " << row.code;
-  }
+  ExpectTenses(kTenseRows);
 }
-
-// The cells whose forms are several: all of them accepted, the first the one shown.
-struct VariantRow {
-  const char* source;
-  const char* entry;
-  const char* code;
-  int person;
-  const char* expected;  // every form, '/' between
-};
 
 const VariantRow kVariantRows[] = {
     // The shortened perfects, A&G 181, B 116.
@@ -177,11 +158,7 @@ const VariantRow kVariantRows[] = {
 };
 
 TEST(VerbConjugationTest, VariantsAreAllAcceptedTheFullFormFirst) {
-  for (const VariantRow& row : kVariantRows) {
-    const paradigm::Paradigm p = Conjugated(row.entry);
-    EXPECT_EQ(FormsOf(p, Finite(row.code, row.person)), row.expected)
-        << row.source << ": " << row.entry << " " << row.code << row.person;
-  }
+  ExpectVariants(kVariantRows);
 }
 
 // Without marks, a form carries none; the endings are those of the marked form.

@@ -16,13 +16,6 @@ using paradigm::Tense;
 using paradigm::Verbal;
 using paradigm::Voice;
 
-struct TenseRow {
-  const char* source;
-  const char* entry;
-  const char* code;
-  const char* expected;
-};
-
 constexpr const char* kHortor = "hortor, horta:ri:, horta:tus sum";
 constexpr const char* kVereor = "vereor, vere:ri:, veritus sum";
 constexpr const char* kSequor = "sequor, sequi:, secu:tus sum";
@@ -96,10 +89,7 @@ const TenseRow kRows[] = {
 };
 
 TEST(VerbDeponentTest, ADeponentOfEachConjugationAndTheSemiDeponents) {
-  for (const TenseRow& row : kRows) {
-    const paradigm::Paradigm p = Conjugated(row.entry);
-    EXPECT_EQ(FirstForms(p, row.code), row.expected) << row.source << ": " << row.entry << " " << row.code;
-  }
+  ExpectTenses(kRows);
 }
 
 paradigm::Features Declined(Verbal verbal, Tense tense, Voice voice, Case c, Gender g, Number n) {

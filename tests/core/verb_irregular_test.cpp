@@ -12,13 +12,6 @@ using namespace verb_test;
 using paradigm::Tense;
 using paradigm::Voice;
 
-struct TenseRow {
-  const char* source;
-  const char* entry;
-  const char* code;      // tense, mood, voice (see Finite)
-  const char* expected;  // the six persons' first forms, '|' between, '-' for an empty cell
-};
-
 constexpr const char* kSum = "sum, esse, fui:, futu:rus";
 constexpr const char* kPossum = "possum, posse, potui:";
 constexpr const char* kProsum = "pro:sum, pro:desse, pro:fui:, pro:futu:rus";
@@ -197,19 +190,8 @@ const TenseRow kRows[] = {
 };
 
 TEST(VerbIrregularTest, EachIrregularVerbAndItsCompounds) {
-  for (const TenseRow& row : kRows) {
-    const paradigm::Paradigm p = Conjugated(row.entry);
-    EXPECT_EQ(FirstForms(p, row.code), row.expected) << row.source << ": " << row.entry << " " << row.code;
-  }
+  ExpectTenses(kRows);
 }
-
-struct VariantRow {
-  const char* source;
-  const char* entry;
-  const char* code;
-  int person;
-  const char* expected;  // every form, '/' between
-};
 
 const VariantRow kVariantRows[] = {
     {"A&G 170.a", kSum, "ISA", 1, "essem/forem"},
@@ -234,11 +216,7 @@ const VariantRow kVariantRows[] = {
 };
 
 TEST(VerbIrregularTest, VariantsOfTheIrregularVerbs) {
-  for (const VariantRow& row : kVariantRows) {
-    const paradigm::Paradigm p = Conjugated(row.entry);
-    EXPECT_EQ(FormsOf(p, Finite(row.code, row.person)), row.expected)
-        << row.source << ": " << row.entry << " " << row.code << row.person;
-  }
+  ExpectVariants(kVariantRows);
 }
 
 struct VerbalRow {

@@ -76,4 +76,39 @@ inline Features VerbalCell(paradigm::Verbal verbal, paradigm::Tense tense, parad
   return f;
 }
 
+// A tense of one verb: the six persons' first forms, '|' between, '-' for an empty cell.
+struct TenseRow {
+  const char* source;  // the grammar's section
+  const char* entry;
+  const char* code;  // tense, mood, voice (see Finite)
+  const char* expected;
+};
+
+// One finite cell with several forms: all of them, '/' between, the shown one first.
+struct VariantRow {
+  const char* source;
+  const char* entry;
+  const char* code;
+  int person;
+  const char* expected;
+};
+
+template <std::size_t N>
+void ExpectTenses(const TenseRow (&rows)[N]) {
+  for (const TenseRow& row : rows) {
+    const paradigm::Paradigm p = Conjugated(row.entry);
+    EXPECT_EQ(FirstForms(p, row.code), row.expected)
+        << row.source << ": " << row.entry << " " << row.code;
+  }
+}
+
+template <std::size_t N>
+void ExpectVariants(const VariantRow (&rows)[N]) {
+  for (const VariantRow& row : rows) {
+    const paradigm::Paradigm p = Conjugated(row.entry);
+    EXPECT_EQ(FormsOf(p, Finite(row.code, row.person)), row.expected)
+        << row.source << ": " << row.entry << " " << row.code << row.person;
+  }
+}
+
 }  // namespace verbarium::words::verb_test
