@@ -49,16 +49,20 @@ void QuitOnTerminationSignals() {
 }
 
 fs::path ShippedDataFolder() {
-  const fs::path program_folder = QCoreApplication::applicationDirPath().toStdString();
+  // The executable's own link, as the application object would read it: the command line is
+  // read before that object exists.
   std::error_code error;
+  fs::path program_folder = fs::read_symlink("/proc/self/exe", error).parent_path();
+  if (error && QCoreApplication::instance() != nullptr) {
+    program_folder = QCoreApplication::applicationDirPath().toStdString();
+  }
   if (fs::is_directory(program_folder / "data", error)) return program_folder / "data";
   return (program_folder / VERBARIUM_INSTALLED_DATA_DIR).lexically_normal();
 }
 
 StartOptions ParseCommandLine(int& argc, char** argv) {
-  // A plain core application, gone before the windows' one is made, names the program in the
-  // usage line and needs no display.
-  QCoreApplication core(argc, argv);
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   QCommandLineParser parser;
   parser.setApplicationDescription(
       "Drills in Latin grammar: declensions, conjugations, pronouns and vocabulary.");
@@ -67,13 +71,18 @@ StartOptions ParseCommandLine(int& argc, char** argv) {
   const QCommandLineOption folder_option(
       "working-folder", "Work in DIR instead of $VERBARIUM_HOME or ~/Verbarium.", "DIR");
   parser.addOption(folder_option);
-  if (!parser.parse(QCoreApplication::arguments())) {
+  if (!parser.parse(arguments)) {
     std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
     std::fprintf(stderr, "Run 'verbarium --help' for the options.\n");
     std::exit(2);
   }
-  if (parser.isSet(help_option)) parser.showHelp(0);
-  if (parser.isSet(version_option)) parser.showVersion();
+  if (parser.isSet(help_option) || parser.isSet(version_option)) {
+    // Only the answers to --help and --version need a core application (it names the program
+    // in the usage line); making one costs every other start a millisecond.
+    QCoreApplication core(argc, argv);
+    if (parser.isSet(help_option)) parser.showHelp(0);
+    parser.showVersion();
+  }
   if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY") &&
       !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
     std::fprintf(stderr, "Verbarium needs a graphical display, and none is available here.\n");

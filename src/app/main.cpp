@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <functional>
 #include <future>
 
@@ -10,6 +11,7 @@
 #include "drills/session.h"
 #include "progress/progress_texts.h"
 #include "ui/artwork.h"
+#include "ui/start_up_style.h"
 
 // The composition root: the state, the drills' shared services, the main window, then
 // the exercises; they end in the reverse order.
@@ -27,7 +29,7 @@ int main(int argc, char** argv) {
   const auto folder = verbarium::app::FinishStart(preparing.get());
   if (!folder) return 1;
   verbarium::app::QuitOnTerminationSignals();
-  application.setWindowIcon(verbarium::ui::ProgramIcon());
+  QApplication::setStyle(new verbarium::ui::StartUpStyle);
 
   verbarium::base::AppState state(*folder);
   verbarium::drills::Session session(state);
@@ -36,6 +38,9 @@ int main(int argc, char** argv) {
   main_menu.AttachSession(session);
   verbarium::app::Exercises exercises(session, main_menu);
   main_menu.show();
+  // The icon is the window manager's to draw: rendered while it maps the window, not before.
+  QTimer::singleShot(0, &application,
+                     [] { QApplication::setWindowIcon(verbarium::ui::ProgramIcon()); });
   const int status = application.exec();
   // Verdicts that waited in memory for another program's lock and never got in.
   if (session.FinishRecording() > 0) {

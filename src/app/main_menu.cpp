@@ -103,7 +103,6 @@ QFont TitleFont() {
 MainMenu::MainMenu(base::AppState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
   setObjectName(kDesign.window_name);
   setWindowTitle("Verbarium");
-  setWindowIcon(ui::ProgramIcon());
 
   BuildPanel();
   BuildMenus();
@@ -168,7 +167,7 @@ void MainMenu::BuildPanel() {
   Label1 = new QLabel(BigFrame);
   Label1->setObjectName("Label1");
   Label1->setGeometry(right_left, 72, right_width, 70);
-  ui::SetFittingText(*Label1, " Verbarium", TitleFont());
+  ui::SetFittingTextWhenShown(*Label1, " Verbarium", TitleFont());
   Label1->setAlignment(Qt::AlignCenter);
   Label1->setAttribute(Qt::WA_TranslucentBackground);
   QPalette blue = Label1->palette();
@@ -445,11 +444,6 @@ void MainMenu::AttachSession(drills::Session& session) {
   session_ = &session;
   session.SetProgressNoticeHandler(
       [this](progress::Notice notice, const std::string& file) { ShowProgressNotice(notice, file); });
-  if (painted_) OpenProgress();
-}
-
-void MainMenu::OpenProgress() {
-  if (session_ != nullptr) session_->OpenProgress();
 }
 
 void MainMenu::ShowProgressNotice(progress::Notice notice, const std::string& file) {
@@ -516,13 +510,7 @@ void MainMenu::ShowAbout() {
 
 bool MainMenu::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) ui::ShowArrow();
-  const bool handled = QMainWindow::event(event);
-  // The store opens once the window is on the screen, so start-up never waits for it.
-  if (event->type() == QEvent::Paint && !painted_) {
-    painted_ = true;
-    QTimer::singleShot(0, this, &MainMenu::OpenProgress);
-  }
-  return handled;
+  return QMainWindow::event(event);
 }
 
 void MainMenu::Paint() { layout_->Shown(); }

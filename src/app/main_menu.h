@@ -128,9 +128,7 @@ class MainMenu : public QMainWindow {
   void ToggleSoundEffects();
   void ToggleKeepProgress();
   void ToggleAcceptJAndV();
-  // After the first paint: the store starts opening; what goes wrong with it is shown
-  // by ShowProgressNotice, once.
-  void OpenProgress();
+  // What goes wrong with the store as it opens (with the first exercise) or is written, once.
   void ShowProgressNotice(progress::Notice notice, const std::string& file);
   void ShowDelayDialog();
   void ChooseCaseOrder(base::CaseOrder order);
@@ -150,7 +148,6 @@ class MainMenu : public QMainWindow {
   bool ending_ = false;  // the exit sequence has begun
   bool ended_ = false;
   drills::Session* session_ = nullptr;
-  bool painted_ = false;  // the first paint has happened
 
   QFrame* BigFrame = nullptr;
   QFrame* SSPanel1 = nullptr;

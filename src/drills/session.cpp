@@ -39,6 +39,7 @@ void Session::HideMainWindow() {
 }
 
 progress::Store* Session::progress_store() {
+  OpenProgress();
   if (opening_.valid()) FinishOpening();
   return store_.get();
 }
@@ -85,6 +86,7 @@ void Session::Tell(progress::Notice notice, const std::string& file) noexcept {
 bool Session::Record(const progress::Verdict& verdict) noexcept {
   if (!state_.preferences.keep_progress) return false;
   try {
+    OpenProgress();
     if (opening_.valid()) {
       // An opening takes a millisecond or two, and a verdict committed before it shows
       // survives a kill; one still opening past that (a large store's weekly check, a
@@ -129,6 +131,9 @@ void Session::SetKeepProgress(bool on) {
 }
 
 void Session::Open(Exercise& exercise) {
+  // The store opens as the student leaves the main window for an exercise: a run spent in
+  // the main window never loads it, and it is open before the first answer can be given.
+  OpenProgress();
   const Exercise::Opening opening = exercise.opening();
   if (opening.hourglass) ui::ShowHourglass();
   if (opening.kind) SetExerciseKind(*opening.kind);

@@ -53,9 +53,9 @@ class Session {
   // place these steps are taken.
   void Open(Exercise& exercise);
 
-  // The progress store. It opens after the main window's first paint (OpenProgress), and
-  // only while Keep My Progress is on; nullptr before, when off, and when the folder
-  // cannot keep it.
+  // The progress store, opened (OpenProgress) as the first exercise opens, or here, or by the
+  // first verdict, whichever comes first, and only while Keep My Progress is on; nullptr
+  // when off and when the folder cannot keep it.
   progress::Store* progress_store();
   // Starts opening the store when Keep My Progress is on, away from the event loop (its
   // check reads the whole file). When it is done, the notice handler hears what the

@@ -14,4 +14,8 @@ QFont FittingFont(QFont font, const QString& text, int width, int smallest_point
 // Gives `label` its text in `font`, shrunk where the text would not fit the label.
 void SetFittingText(QLabel& label, const QString& text, const QFont& font);
 
+// The same, with the measuring (which loads the font) left until the label is shown: the
+// window is mapped first, and the fitted text is there for its first paint.
+void SetFittingTextWhenShown(QLabel& label, const QString& text, const QFont& font);
+
 }  // namespace verbarium::ui

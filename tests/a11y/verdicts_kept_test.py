@@ -26,10 +26,11 @@ def answer_wrong(app, window, expected_box):
 def take(proc, folder):
     app = wait_for("the program on the accessibility bus", find_app)
     wait_for("the main window", lambda: top_window(app, "Verbarium"))
-    wait_for("the store opened", lambda: os.path.exists(os.path.join(folder, "progress.sqlite")))
 
     key("alt+n")
     wait_for("the declension chooser", lambda: top_window(app, "Choose a Declension"))
+    # The store opens with the first exercise.
+    wait_for("the store opened", lambda: os.path.exists(os.path.join(folder, "progress.sqlite")))
     key("Return")
     drill = wait_for("the declension drill", lambda: top_window(app, "Nouns"))
     box = answer_wrong(app, drill, "nominative singular")

@@ -230,12 +230,13 @@ class MainMenuTest : public QObject {
     QCOMPARE(title->text(), QString(" Verbarium"));
     QVERIFY(title->font().bold());
     QCOMPARE(title->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    QVERIFY(QFontMetrics(title->font()).horizontalAdvance(title->text()) <= title->width());
-    // The title picture is painted once the window is up, not before it appears.
+    // The title picture is painted once the window is up, not before it appears; the title
+    // is fitted to its label then too.
     auto* picture = shell.menu->findChild<QLabel*>("Image1");
     QVERIFY(picture->pixmap().isNull());
     shell.menu->show();
     QTRY_VERIFY(!picture->pixmap().isNull());
+    QVERIFY(QFontMetrics(title->font()).horizontalAdvance(title->text()) <= title->width());
     QCOMPARE(picture->pixmap().size(), picture->size());
     for (const char* line : {"Line2", "Line3", "Line4", "Line5", "Frame2"}) {
       QVERIFY2(shell.menu->findChild<QFrame*>(line) != nullptr, line);

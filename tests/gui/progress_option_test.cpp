@@ -14,6 +14,7 @@
 
 #include "app/main_menu.h"
 #include "base/app_state.h"
+#include "drills/exercise.h"
 #include "drills/session.h"
 #include "progress/store.h"
 #include "shell_test_folder.h"
@@ -44,6 +45,14 @@ progress::Verdict AVerdict() {
   return verdict;
 }
 
+// An exercise that opens nothing: what the session does as any exercise opens.
+struct NoWindowExercise : verbarium::drills::Exercise {
+  Opening opening() const override {
+    return {.hourglass = false, .kind = {}, .hides_main_window = false};
+  }
+  void Open() override {}
+};
+
 std::int64_t Rows(const ShellFolder& folder) { return progress::InspectStore(folder.path()).rows; }
 
 QList<QMessageBox*> Notices() {
@@ -67,13 +76,18 @@ void CloseNotices() {
 class ProgressOptionTest : public QObject {
   Q_OBJECT
  private slots:
-  void verdictsAreKeptFromTheFirstPaintOn() {
+  // A run spent in the main window never loads the store; the first exercise opens it.
+  void theStoreOpensWithTheFirstExercise() {
     ShellFolder folder;
     Program program(folder);
     QVERIFY(program.KeepProgress()->isCheckable());
     QVERIFY(program.KeepProgress()->isChecked());
     program.menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&program.menu));
+    QTest::qWait(200);
+    QVERIFY(!folder.Exists("progress.sqlite"));
+    NoWindowExercise exercise;
+    program.session.Open(exercise);
     QTRY_VERIFY(folder.Exists("progress.sqlite"));
     QVERIFY(program.session.Record(AVerdict()));
     QCOMPARE(Rows(folder), 1);
@@ -119,6 +133,8 @@ class ProgressOptionTest : public QObject {
     Program program(folder);
     program.menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&program.menu));
+    NoWindowExercise exercise;
+    program.session.Open(exercise);
     QTRY_COMPARE(Notices().size(), 1);
     const QString text = Notices().first()->text();
     QVERIFY2(text.startsWith("Ihre Fortschrittsdatei") && text.contains("progress-broken-"),
@@ -139,6 +155,8 @@ class ProgressOptionTest : public QObject {
     Program program(folder);
     program.menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&program.menu));
+    NoWindowExercise exercise;
+    program.session.Open(exercise);
     QTRY_VERIFY(folder.Exists("progress.sqlite"));
     QVERIFY(program.session.Record(AVerdict()));
     QWidget drill;
@@ -186,7 +204,9 @@ class ProgressOptionTest : public QObject {
     Program program(folder);
     program.menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&program.menu));
-    // Opened after the first paint, lock or no lock: a start only reads.
+    // Opened with the first exercise, lock or no lock: a start only reads.
+    NoWindowExercise exercise;
+    program.session.Open(exercise);
     QTRY_VERIFY(program.session.progress_store() != nullptr);
     for (int i = 0; i < 3; ++i) {
       QElapsedTimer shown;
