@@ -156,7 +156,8 @@ void MainMenu::BuildPanel() {
   Image1 = new QLabel(SSPanel1);
   Image1->setObjectName("Image1");
   Image1->setGeometry(SSPanel1->rect().adjusted(3, 3, -3, -3));
-  Image1->setScaledContents(true);
+  // Rendered at the label's own size (the panel is never scaled): drawn as it is, without
+  // the scaled copies a label of scaled contents keeps.
   ui::SetArtworkWhenShown(*Image1, "title.svg");
 
   // The title block to the right of the picture.
