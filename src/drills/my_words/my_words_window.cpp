@@ -65,6 +65,10 @@ MyWordsWindow::MyWordsWindow(Session& session, MyWordsServices services)
   MyWordsLessons->setGeometry(8, 64, 282, 250);
   // Several lessons from the keyboard: the arrows move, Space chooses or leaves a lesson.
   MyWordsLessons->setSelectionMode(QAbstractItemView::MultiSelection);
+  // A long lesson name takes a second line rather than a scroll bar that hides its end.
+  MyWordsLessons->setWordWrap(true);
+  MyWordsLessons->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MyWordsLessons->setTextElideMode(Qt::ElideNone);
   lessons_label->setBuddy(MyWordsLessons);
 
   QLabel* kind_label = MakeLabel(panel, "MyWordsKindLabel", QRect(300, 42, 290, 20));
