@@ -20,18 +20,36 @@ TEST(QuizReading, TheNounQuizNamesTheTickedCellsAndTheRightOnes) {
   answer[1] = answer[2] = answer[5] = true;
   NounQuizSlotFlags ticked{};
   ticked[8] = true;
-  const auto said = NounQuizReading("puellae", 1, answer, ticked, NounQuizDeclension::kFirst);
+  const auto said = NounQuizReading("puellae", NounQuizDeclension::kFirst, answer, ticked,
+                                    NounQuizDeclension::kFirst);
   ASSERT_TRUE(said);
   EXPECT_EQ(StoredCells(*said), "acc.pl>gen.sg,dat.sg,nom.pl");
   EXPECT_EQ(DiagnosisSentence(*said, Language::English),
             "puellae is not the accusative plural; it is the genitive or dative singular or the "
             "nominative plural.");
   // The right cells in the wrong declension: the declension is what was wrong.
-  const auto second = NounQuizReading("puellae", 1, answer, answer, NounQuizDeclension::kSecond);
+  const auto second = NounQuizReading("puellae", NounQuizDeclension::kFirst, answer, answer,
+                                      NounQuizDeclension::kSecond);
   ASSERT_TRUE(second);
   EXPECT_EQ(StoredCells(*second), "decl2,gen.sg,dat.sg,nom.pl>decl1,gen.sg,dat.sg,nom.pl");
   // Nothing ticked names no reading.
-  EXPECT_FALSE(NounQuizReading("puellae", 1, answer, {}, NounQuizDeclension::kFirst));
+  EXPECT_FALSE(NounQuizReading("puellae", NounQuizDeclension::kFirst, answer, {},
+                               NounQuizDeclension::kFirst));
+}
+
+TEST(QuizReading, AnIStemOfMyWordsIsNamedInItsOwnDeclension) {
+  // turrim, accusative singular of turris, an i-stem (Allen and Greenough 75, 76): taken
+  // for the plain third declension, the right reading names the i-stems.
+  NounQuizSlotFlags answer{};
+  answer[3] = true;
+  const auto said = NounQuizReading("turrim", NounQuizDeclension::kThirdIStem, answer, answer,
+                                    NounQuizDeclension::kThird);
+  ASSERT_TRUE(said);
+  // Stored as the progress maps read the declensions: 8 the plain third, 10 the i-stems.
+  EXPECT_EQ(StoredCells(*said), "decl8,acc.sg>decl10,acc.sg");
+  EXPECT_EQ(DiagnosisSentence(*said, Language::English),
+            "turrim is not the third declension (sermo); it is the third declension (mare), the "
+            "accusative singular.");
 }
 
 TEST(QuizReading, TheVerbQuizNamesTheChosenTenseAndTheRightOne) {

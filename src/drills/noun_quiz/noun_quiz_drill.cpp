@@ -242,7 +242,7 @@ const std::string& NounQuizDrill::gloss_line() const {
   return tables_.NounTransGend[draw_.noun_class];
 }
 
-std::optional<Diagnosis> NounQuizReading(const std::string& form, int noun_class,
+std::optional<Diagnosis> NounQuizReading(const std::string& form, NounQuizDeclension expected,
                                          const NounQuizSlotFlags& answer,
                                          const NounQuizSlotFlags& ticked,
                                          NounQuizDeclension chosen) {
@@ -255,11 +255,13 @@ std::optional<Diagnosis> NounQuizReading(const std::string& form, int noun_class
   };
   std::vector<Cell> chosen_cells = cells(ticked);
   if (chosen_cells.empty()) return std::nullopt;
-  // A class of each entry of the list; DeclensionClass names its whole declension.
+  // A class of each entry of the list; DeclensionClass names its whole declension. The
+  // right reading is named by the list's right entry too: a drawn i-stem of the student's
+  // own words stands in the quiz's class of the plain third declension.
   constexpr std::array<int, kNounQuizDeclensions> kClassOfEntry = {1, 2, 8, kThirdIStem, 5, 7};
   return DiagnoseQuizAnswer(form, std::move(chosen_cells),
                             DeclensionClass(kClassOfEntry[static_cast<int>(chosen)]),
-                            cells(answer), DeclensionClass(noun_class));
+                            cells(answer), DeclensionClass(kClassOfEntry[Index(expected)]));
 }
 
 Verdict NounQuizDrill::Judge(const NounQuizSlotFlags& ticked, NounQuizDeclension chosen) {

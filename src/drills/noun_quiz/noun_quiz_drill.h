@@ -84,10 +84,10 @@ std::string NounQuizIdentification(const std::string& title, const NounQuizSlotF
 bool IsRightNounQuizAnswer(const NounQuizSlotFlags& answer, int noun_class,
                            const NounQuizSlotFlags& ticked, NounQuizDeclension chosen);
 
-// A wrong identification of `form` (of `noun_class`, standing in `answer`): the cells
-// ticked and the declension chosen, then the reading that is right. None when nothing
-// was ticked, since no reading was named.
-std::optional<Diagnosis> NounQuizReading(const std::string& form, int noun_class,
+// A wrong identification of `form` (of the declension `expected`, the list's right entry,
+// standing in `answer`): the cells ticked and the declension chosen, then the reading that
+// is right. None when nothing was ticked, since no reading was named.
+std::optional<Diagnosis> NounQuizReading(const std::string& form, NounQuizDeclension expected,
                                          const NounQuizSlotFlags& answer,
                                          const NounQuizSlotFlags& ticked,
                                          NounQuizDeclension chosen);

@@ -190,7 +190,7 @@ void NounQuiz::Judge() {
   SetIdentificationShown(true);
   if (verdict == Verdict::kWrong) {
     const auto reading =
-        NounQuizReading(drill_.form(), drill_.noun_class(), drill_.answer_slots(), Ticked(),
+        NounQuizReading(drill_.form(), drill_.expected(), drill_.answer_slots(), Ticked(),
                         static_cast<NounQuizDeclension>(entry));
     SetDiagnoses(reading ? std::vector<Diagnosis>{*reading} : std::vector<Diagnosis>{});
   }
