@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Start-up time (to the first mapped window) and resident memory of Verbarium against a bare
 # Qt window with one label, side by side under one Xvfb and window manager, in turns: from
-# a folder used before, from a new folder (the first start: the shipped files copied, the
-# store created), and from a folder whose store holds 1,000,000 verdicts.
+# a folder used before, from a new folder (the first start: the shipped files copied), and
+# from a folder whose store holds 1,000,000 verdicts (the store opens with the first
+# exercise, so it should cost the start nothing). The main window opens maximized: the
+# last case sets it against a maximized bare window, whose backing store is as large.
 # Usage: benchmarks/startup.sh [RUNS]   (default 15 pairs per case)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
