@@ -6,7 +6,10 @@ count, the median, the 95th percentile, the worst, how many took over 200 ms and
 many were never heard, and where in the pass the late ones fell. Takes minutes: not a CI
 test. Run: A11Y_SESSION_SECONDS=900 run_a11y_test.sh <program> verdict_latency.py
 (VERDICTS=n verdicts per drill, 150 by default; DRILLS=declension or conjugation for
-one; ORCA=1 with Orca on the bus; SOUND=1 with the sound effects on)."""
+one; ORCA=1 with Orca on the bus, ORCA_SPEECH=1 with Orca speaking through
+speech-dispatcher into a null sound device; SOUND=1 with the sound effects on; NEAR=1 with wrong
+answers one letter off; the settings DELAY, VOWELS, CASE_ORDER, ORDER and WINDOW_MODE;
+EVENT_LOG=file logs every Enter and every event heard, with its time)."""
 
 import os
 import statistics
@@ -22,6 +25,8 @@ import drills_a11y_test  # noqa
 import pyatspi  # noqa
 
 VERDICTS = int(os.environ.get("VERDICTS", "150"))
+# NEAR=1: the wrong answers are one letter off the form, as a student's are, not "zz".
+NEAR_MISSES = os.environ.get("NEAR") == "1"
 LATE = 0.200
 
 
@@ -65,7 +70,7 @@ def take(app, chooser_name, drill_name, open_chooser, log):
         if box is None:
             continue
         wrong = len(out) % 11 == 0
-        if wrong:
+        if wrong and not NEAR_MISSES:
             answer = "zz"
         else:
             press(question)
@@ -76,6 +81,9 @@ def take(app, chooser_name, drill_name, open_chooser, log):
                 time.sleep(0.02)
             wait_for("the shown answer to go", lambda: text_of(box) == "" and
                      states(box).contains(pyatspi.STATE_EDITABLE))
+            if wrong:
+                # One letter off the form just shown: a wrong answer the diagnosis names.
+                answer = answer[:-1] + ("x" if answer[-1:] != "x" else "y") if answer else "zz"
         type_text(answer)
         name = "Wrong!" if wrong else "Right!"
         # Taken before xdotool starts: the event can come before it returns.
@@ -171,17 +179,34 @@ def run(proc, folder):
 
 def write_settings(folder, language="English"):
     """The test's settings, with the sound effects on when SOUND=1 (as a student has them)."""
-    lines = ["6", "0", os.environ.get("SOUND", "0"), "1", language, "NAGDAb", "Sequential",
-             "0", "0"]
+    lines = ["6", os.environ.get("VOWELS", "0"), os.environ.get("SOUND", "0"),
+             os.environ.get("DELAY", "1"), language, os.environ.get("CASE_ORDER", "NAGDAb"),
+             os.environ.get("ORDER", "Sequential"), os.environ.get("WINDOW_MODE", "0"), "0"]
     lines += ["-1"] + ["0"] * 7 + ["-1"] + ["0"] * 20
     with open(os.path.join(folder, "grammix.ini"), "wb") as f:
         f.write(("\r\n".join(lines) + "\r\n").encode("cp1252"))
+
+
+def speaking_session(home):
+    """Speech as a desktop has it (speech-dispatcher with its synthesiser) with no sound
+    device: the session's ALSA output is a null device, so the server never blocks on one."""
+    import shutil
+    shutil.copytree("/etc/speech-dispatcher", os.path.join(home, ".config", "speech-dispatcher"))
+    conf = os.path.join(home, ".config", "speech-dispatcher", "speechd.conf")
+    with open(conf) as f:
+        text = f.read()
+    with open(conf, "w") as f:
+        f.write(text + '\nAudioOutputMethod "alsa"\n')
+    with open(os.path.join(home, ".asoundrc"), "w") as f:
+        f.write("pcm.!default { type null }\n")
 
 
 if __name__ == "__main__":
     drills_a11y_test.write_settings = write_settings
     orca = None
     if os.environ.get("ORCA") == "1":
+        if os.environ.get("ORCA_SPEECH") == "1":
+            speaking_session(os.environ["HOME"])
         # A screen reader on the bus, as the student has: it queries every event.
         here = os.path.dirname(os.path.abspath(__file__))
         orca = subprocess.Popen([sys.executable, os.path.join(here, "orca_line_buffered.py"),
