@@ -150,28 +150,44 @@ def report(label, entries, heard):
         print("  late: verdict %d, step %d in its window, %s, %.3f s" % late, flush=True)
 
 
+def keys_held(folder):
+    """How many keys Qt held for the registry's reply until its timeout (it logs each)."""
+    try:
+        with open(os.path.join(folder, "program.log"), errors="replace") as f:
+            return sum(1 for line in f if "keyEventError" in line)
+    except OSError:
+        return 0
+
+
 def run(proc, folder):
     app = wait_for("the program on the accessibility bus", find_app)
     wait_for("the main window", lambda: top_window(app, "Verbarium"))
     events = os.path.join(folder, "heard.txt")
+    debug_log = [os.environ["EVENT_LOG"]] if os.environ.get("EVENT_LOG") else []
     listener = subprocess.Popen([sys.executable, os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), "verdict_listener.py"), events] + ([os.environ["EVENT_LOG"]] if os.environ.get("EVENT_LOG") else []))
+        os.path.dirname(os.path.abspath(__file__)), "verdict_listener.py"), events] + debug_log)
     try:
         wait_for("the listener", lambda: os.path.exists(events) and
                  open(events).read().startswith("ready"))
         time.sleep(0.5)
         drills = os.environ.get("DRILLS", "declension,conjugation").split(",")
         if "declension" in drills:
+            held = keys_held(folder)
             decl = take(app, "Choose a Declension", "Nouns", lambda: key("alt+n"), None)
             time.sleep(0.5)
             report("declension", decl, heard_times(events))
+            print("  keys held until the registry's reply timed out: %d" % (
+                keys_held(folder) - held), flush=True)
             key("Escape")
             wait_for("the main window", lambda: top_window(app, "Verbarium"))
         if "conjugation" in drills:
+            held = keys_held(folder)
             conj = take(app, "Choose a Conjugation", "First Conjugation",
                         lambda: (key("alt+f"), key("v")), None)
             time.sleep(0.5)
             report("conjugation", conj, heard_times(events))
+            print("  keys held until the registry's reply timed out: %d" % (
+                keys_held(folder) - held), flush=True)
     finally:
         listener.terminate()
         listener.wait(5)
