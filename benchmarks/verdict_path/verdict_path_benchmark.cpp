@@ -4,7 +4,8 @@
 // Reports the mean and, as counters, the 99th percentile and the worst case, and the
 // longest the event loop was held during the feedback's steps that follow (until the box
 // is given back): a screen reader hears nothing while the loop is held. The second
-// benchmark answers right, pass after pass, through each pass's end and the next opening.
+// benchmark answers right, pass after pass, through each pass's end and the next opening;
+// the third does so over the shipped lexicon, through the nine classes, with near misses.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "base/app_state.h"
+#include "base/lexicon.h"
 #include "base/random.h"
 #include "drills/declension/declension_exercise.h"
 #include "drills/declension/declination_choose.h"
@@ -111,18 +113,15 @@ void BM_EnterToTheFeedbackWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_EnterToTheFeedbackWindow)->Iterations(2'000)->Unit(benchmark::kMillisecond);
 
-// Right answers pass after pass, as a student takes the drill: every tenth verdict ends the
-// pass, the drill window goes, the chooser shows and Enter opens a new drill (its tables
-// built afresh). Timed per verdict: Enter to the Bravo window shown; and the longest round
-// of the event loop from then until the next box is asked, the pass's end and the next
-// window's opening included. A screen reader hears nothing while a round lasts.
-void BM_EnterToVerdictThroughPasses(benchmark::State& state) {
-  BenchFolder folder;
-  Fill(folder.path);
-  verbarium::base::AppState app(folder.path);
-  app.settings.DelayFactor = 0;
-  app.lexicon.NounCount[1] = 1;
-  app.lexicon.Nouns[1][1] = {"f", "puell", "", "girl", "", "", ""};
+// Verdicts pass after pass, as a student takes the drill: every pass's end hides the drill
+// window, the chooser shows and Enter opens a new drill (its tables built afresh). Timed per
+// verdict: Enter to the feedback window shown; and the longest round of the event loop from
+// then until the next box is asked, the pass's end and the next window's opening included.
+// A screen reader hears nothing while a round lasts. With `rows` > 1 the passes go through
+// the chooser's rows in turn; with `near_miss_every` > 0 every so many answers are one
+// letter off, so the diagnosis runs over the noun's paradigm.
+void RunPasses(benchmark::State& state, verbarium::base::AppState& app, int rows,
+               int near_miss_every) {
   Session session(app);
   session.OpenProgress();
   if (session.progress_store() == nullptr) {
@@ -131,8 +130,9 @@ void BM_EnterToVerdictThroughPasses(benchmark::State& state) {
   }
   DeclensionExercise exercise(session);
   session.Open(exercise);
+  int pass = 0;
   const auto open_drill = [&] {
-    exercise.chooser()->DeclinationList().setCurrentRow(0);
+    exercise.chooser()->DeclinationList().setCurrentRow(pass++ % rows);
     exercise.chooser()->GotoDeclination();
     QCoreApplication::processEvents();
   };
@@ -141,14 +141,18 @@ void BM_EnterToVerdictThroughPasses(benchmark::State& state) {
   std::vector<double> millis;
   std::vector<double> held;
   std::vector<double> pass_end_held;
+  int answers = 0;
   for (auto _ : state) {
     Declination* drill = exercise.drill();
     const int slot = exercise.progress().CurrentCase;
-    drill->DeclText(slot).setText(
-        QString::fromStdString(exercise.tables().NounForms[1][slot]));
+    QString answer = QString::fromStdString(
+        exercise.tables().NounForms[exercise.CurrentDeclension()][slot]);
+    const bool near_miss = near_miss_every > 0 && ++answers % near_miss_every == 0;
+    if (near_miss && !answer.isEmpty()) answer.back() = answer.back() == 'x' ? 'y' : 'x';
+    drill->DeclText(slot).setText(answer);
     const auto start = std::chrono::steady_clock::now();
     drill->Judge();
-    const bool shown = session.feedback().bravo().isVisible();
+    const bool shown = session.feedback().IsServing();
     millis.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
             .count());
@@ -184,10 +188,48 @@ void BM_EnterToVerdictThroughPasses(benchmark::State& state) {
   state.counters["held_p99_ms"] = held[held.size() * 99 / 100];
   state.counters["held_max_ms"] = held.back();
   state.counters["passes"] = static_cast<double>(pass_end_held.size());
+  // Windows and controls alive at the end: what each pass leaves behind shows here.
+  state.counters["widgets_after"] = static_cast<double>(QApplication::allWidgets().size());
   state.counters["pass_end_held_max_ms"] =
       pass_end_held.empty() ? 0 : *std::max_element(pass_end_held.begin(), pass_end_held.end());
 }
+
+bool ReadShippedNouns(verbarium::base::AppState& app) {
+  for (const char* data : {"data", "../data", "../../data", "../../../data"}) {
+    if (!verbarium::base::ReadNounLexicon(fs::path(data) / "nouns.cfg", false, app.lexicon)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Right answers over a one-noun lexicon.
+void BM_EnterToVerdictThroughPasses(benchmark::State& state) {
+  BenchFolder folder;
+  Fill(folder.path);
+  verbarium::base::AppState app(folder.path);
+  app.settings.DelayFactor = 0;
+  app.lexicon.NounCount[1] = 1;
+  app.lexicon.Nouns[1][1] = {"f", "puell", "", "girl", "", "", ""};
+  RunPasses(state, app, 1, 0);
+}
 BENCHMARK(BM_EnterToVerdictThroughPasses)->Iterations(1'000)->Unit(benchmark::kMillisecond);
+
+// The shipped lexicon, a noun drawn afresh for every class at each opening, the nine
+// classes in turn, every eleventh answer one letter off.
+void BM_EnterToVerdictShippedLexicon(benchmark::State& state) {
+  BenchFolder folder;
+  Fill(folder.path);
+  verbarium::base::AppState app(folder.path);
+  app.settings.DelayFactor = 0;
+  if (!ReadShippedNouns(app)) {
+    state.SkipWithError("run from the build or source folder: no data/nouns.cfg found");
+    return;
+  }
+  RunPasses(state, app, 9, 11);
+}
+BENCHMARK(BM_EnterToVerdictShippedLexicon)->Iterations(1'000)->Unit(benchmark::kMillisecond);
+
 
 }  // namespace
 

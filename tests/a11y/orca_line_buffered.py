@@ -14,6 +14,7 @@ sound device (speech-dispatcher with espeak-ng on a machine without audio) block
 first utterance and Orca with it; one that Orca spawned would also outlive the test."""
 
 import builtins
+import os
 import runpy
 import subprocess
 import sys
@@ -50,6 +51,8 @@ def _no_speech_server(module_name, info):
                   True)
 
 
-speech._initSpeechServer = _no_speech_server
+# ORCA_SPEECH=1 keeps the speech server, for a measurement with one that can speak.
+if os.environ.get("ORCA_SPEECH") != "1":
+    speech._initSpeechServer = _no_speech_server
 sys.argv = ["orca", "--debug-file=" + log, "-d", "braille", "-d", "mouse-review"]
 runpy.run_path("/usr/bin/orca", run_name="__main__")

@@ -6,7 +6,10 @@ count, the median, the 95th percentile, the worst, how many took over 200 ms and
 many were never heard, and where in the pass the late ones fell. Takes minutes: not a CI
 test. Run: A11Y_SESSION_SECONDS=900 run_a11y_test.sh <program> verdict_latency.py
 (VERDICTS=n verdicts per drill, 150 by default; DRILLS=declension or conjugation for
-one; ORCA=1 with Orca on the bus; SOUND=1 with the sound effects on)."""
+one; ORCA=1 with Orca on the bus, ORCA_SPEECH=1 with Orca speaking through
+speech-dispatcher into a null sound device; SOUND=1 with the sound effects on; NEAR=1 with wrong
+answers one letter off; the settings DELAY, VOWELS, CASE_ORDER, ORDER and WINDOW_MODE;
+EVENT_LOG=file logs every Enter and every event heard, with its time)."""
 
 import os
 import statistics
@@ -22,6 +25,8 @@ import drills_a11y_test  # noqa
 import pyatspi  # noqa
 
 VERDICTS = int(os.environ.get("VERDICTS", "150"))
+# NEAR=1: the wrong answers are one letter off the form, as a student's are, not "zz".
+NEAR_MISSES = os.environ.get("NEAR") == "1"
 LATE = 0.200
 
 
@@ -65,7 +70,7 @@ def take(app, chooser_name, drill_name, open_chooser, log):
         if box is None:
             continue
         wrong = len(out) % 11 == 0
-        if wrong:
+        if wrong and not NEAR_MISSES:
             answer = "zz"
         else:
             press(question)
@@ -76,6 +81,9 @@ def take(app, chooser_name, drill_name, open_chooser, log):
                 time.sleep(0.02)
             wait_for("the shown answer to go", lambda: text_of(box) == "" and
                      states(box).contains(pyatspi.STATE_EDITABLE))
+            if wrong:
+                # One letter off the form just shown: a wrong answer the diagnosis names.
+                answer = answer[:-1] + ("x" if answer[-1:] != "x" else "y") if answer else "zz"
         type_text(answer)
         name = "Wrong!" if wrong else "Right!"
         # Taken before xdotool starts: the event can come before it returns.
@@ -142,28 +150,44 @@ def report(label, entries, heard):
         print("  late: verdict %d, step %d in its window, %s, %.3f s" % late, flush=True)
 
 
+def keys_held(folder):
+    """How many keys Qt held for the registry's reply until its timeout (it logs each)."""
+    try:
+        with open(os.path.join(folder, "program.log"), errors="replace") as f:
+            return sum(1 for line in f if "keyEventError" in line)
+    except OSError:
+        return 0
+
+
 def run(proc, folder):
     app = wait_for("the program on the accessibility bus", find_app)
     wait_for("the main window", lambda: top_window(app, "Verbarium"))
     events = os.path.join(folder, "heard.txt")
+    debug_log = [os.environ["EVENT_LOG"]] if os.environ.get("EVENT_LOG") else []
     listener = subprocess.Popen([sys.executable, os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), "verdict_listener.py"), events] + ([os.environ["EVENT_LOG"]] if os.environ.get("EVENT_LOG") else []))
+        os.path.dirname(os.path.abspath(__file__)), "verdict_listener.py"), events] + debug_log)
     try:
         wait_for("the listener", lambda: os.path.exists(events) and
                  open(events).read().startswith("ready"))
         time.sleep(0.5)
         drills = os.environ.get("DRILLS", "declension,conjugation").split(",")
         if "declension" in drills:
+            held = keys_held(folder)
             decl = take(app, "Choose a Declension", "Nouns", lambda: key("alt+n"), None)
             time.sleep(0.5)
             report("declension", decl, heard_times(events))
+            print("  keys held until the registry's reply timed out: %d" % (
+                keys_held(folder) - held), flush=True)
             key("Escape")
             wait_for("the main window", lambda: top_window(app, "Verbarium"))
         if "conjugation" in drills:
+            held = keys_held(folder)
             conj = take(app, "Choose a Conjugation", "First Conjugation",
                         lambda: (key("alt+f"), key("v")), None)
             time.sleep(0.5)
             report("conjugation", conj, heard_times(events))
+            print("  keys held until the registry's reply timed out: %d" % (
+                keys_held(folder) - held), flush=True)
     finally:
         listener.terminate()
         listener.wait(5)
@@ -171,17 +195,34 @@ def run(proc, folder):
 
 def write_settings(folder, language="English"):
     """The test's settings, with the sound effects on when SOUND=1 (as a student has them)."""
-    lines = ["6", "0", os.environ.get("SOUND", "0"), "1", language, "NAGDAb", "Sequential",
-             "0", "0"]
+    lines = ["6", os.environ.get("VOWELS", "0"), os.environ.get("SOUND", "0"),
+             os.environ.get("DELAY", "1"), language, os.environ.get("CASE_ORDER", "NAGDAb"),
+             os.environ.get("ORDER", "Sequential"), os.environ.get("WINDOW_MODE", "0"), "0"]
     lines += ["-1"] + ["0"] * 7 + ["-1"] + ["0"] * 20
     with open(os.path.join(folder, "grammix.ini"), "wb") as f:
         f.write(("\r\n".join(lines) + "\r\n").encode("cp1252"))
+
+
+def speaking_session(home):
+    """Speech as a desktop has it (speech-dispatcher with its synthesiser) with no sound
+    device: the session's ALSA output is a null device, so the server never blocks on one."""
+    import shutil
+    shutil.copytree("/etc/speech-dispatcher", os.path.join(home, ".config", "speech-dispatcher"))
+    conf = os.path.join(home, ".config", "speech-dispatcher", "speechd.conf")
+    with open(conf) as f:
+        text = f.read()
+    with open(conf, "w") as f:
+        f.write(text + '\nAudioOutputMethod "alsa"\n')
+    with open(os.path.join(home, ".asoundrc"), "w") as f:
+        f.write("pcm.!default { type null }\n")
 
 
 if __name__ == "__main__":
     drills_a11y_test.write_settings = write_settings
     orca = None
     if os.environ.get("ORCA") == "1":
+        if os.environ.get("ORCA_SPEECH") == "1":
+            speaking_session(os.environ["HOME"])
         # A screen reader on the bus, as the student has: it queries every event.
         here = os.path.dirname(os.path.abspath(__file__))
         orca = subprocess.Popen([sys.executable, os.path.join(here, "orca_line_buffered.py"),

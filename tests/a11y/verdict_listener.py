@@ -25,5 +25,13 @@ def heard(event):
 
 
 pyatspi.Registry.registerEventListener(heard, "object:state-changed:showing")
+if debug:
+    # Everything else the program says, to see what comes in bursts.
+    def logged(event):
+        at = time.monotonic()
+        debug.write("%.4f %s %s\n" % (at, event.type, event.detail1))
+    pyatspi.Registry.registerEventListener(
+        logged, "object:children-changed", "object:property-change", "object:text-changed",
+        "object:state-changed:focused", "object:state-changed:visible", "window", "focus")
 out.write("ready\n")
 pyatspi.Registry.start()
