@@ -38,6 +38,31 @@ using namespace verbarium::drills;
 
 constexpr int kRows = 1'000'000;
 
+using Clock = std::chrono::steady_clock;
+
+double MillisSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// One turn of the event loop, in milliseconds.
+double EventLoopRound() {
+  const auto before = Clock::now();
+  QCoreApplication::processEvents();
+  return MillisSince(before);
+}
+
+// The 99th percentile and the worst of `figures`, as counters named `prefix`p99_ms, max_ms.
+void ReportTail(benchmark::State& state, std::vector<double>& figures, const std::string& prefix) {
+  std::sort(figures.begin(), figures.end());
+  state.counters[prefix + "p99_ms"] = figures[figures.size() * 99 / 100];
+  state.counters[prefix + "max_ms"] = figures.back();
+}
+
+void OneNounLexicon(verbarium::base::AppState& app) {
+  app.lexicon.NounCount[1] = 1;
+  app.lexicon.Nouns[1][1] = {"f", "puell", "", "girl", "", "", ""};
+}
+
 void Fill(const fs::path& folder) {
   std::unique_ptr<progress::Store> store = progress::Store::Open(folder, nullptr);
   sqlite3_exec(store->connection(), "BEGIN", nullptr, nullptr, nullptr);
@@ -61,11 +86,10 @@ void BM_EnterToTheFeedbackWindow(benchmark::State& state) {
   Fill(folder.path);
   verbarium::base::AppState app(folder.path);
   app.settings.DelayFactor = 0;
-  app.lexicon.NounCount[1] = 1;
-  app.lexicon.Nouns[1][1] = {"f", "puell", "", "girl", "", "", ""};
+  OneNounLexicon(app);
   Session session(app);
   session.OpenProgress();
-  // The store is open before the first verdict, as it is a moment after the first paint.
+  // The store is open before the first verdict, as it is once the exercise has opened.
   if (session.progress_store() == nullptr) {
     state.SkipWithError("the store did not open");
     return;
@@ -81,34 +105,21 @@ void BM_EnterToTheFeedbackWindow(benchmark::State& state) {
   std::vector<double> held;  // the longest round of the event loop, per verdict
   for (auto _ : state) {
     drill->DeclText(0).setText("puela");
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     drill->Judge();
     const bool shown = session.feedback().wrong().isVisible();
-    millis.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-            .count());
+    millis.push_back(MillisSince(start));
     benchmark::DoNotOptimize(shown);
     state.PauseTiming();
     // The feedback window's steps, with no pause, give the box back.
     double longest = 0;
-    const auto round = [&] {
-      const auto before = std::chrono::steady_clock::now();
-      QCoreApplication::processEvents();
-      longest = std::max(longest, std::chrono::duration<double, std::milli>(
-                                      std::chrono::steady_clock::now() - before)
-                                      .count());
-    };
-    while (session.feedback().IsServing()) round();
-    round();
+    while (session.feedback().IsServing()) longest = std::max(longest, EventLoopRound());
+    longest = std::max(longest, EventLoopRound());
     held.push_back(longest);
     state.ResumeTiming();
   }
-  std::sort(millis.begin(), millis.end());
-  state.counters["p99_ms"] = millis[millis.size() * 99 / 100];
-  state.counters["max_ms"] = millis.back();
-  std::sort(held.begin(), held.end());
-  state.counters["held_p99_ms"] = held[held.size() * 99 / 100];
-  state.counters["held_max_ms"] = held.back();
+  ReportTail(state, millis, "");
+  ReportTail(state, held, "held_");
   state.counters["rows_after"] = static_cast<double>(progress::InspectStore(folder.path).rows);
 }
 BENCHMARK(BM_EnterToTheFeedbackWindow)->Iterations(2'000)->Unit(benchmark::kMillisecond);
@@ -150,43 +161,28 @@ void RunPasses(benchmark::State& state, verbarium::base::AppState& app, int rows
     const bool near_miss = near_miss_every > 0 && ++answers % near_miss_every == 0;
     if (near_miss && !answer.isEmpty()) answer.back() = answer.back() == 'x' ? 'y' : 'x';
     drill->DeclText(slot).setText(answer);
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     drill->Judge();
     const bool shown = session.feedback().IsServing();
-    millis.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-            .count());
+    millis.push_back(MillisSince(start));
     benchmark::DoNotOptimize(shown);
     state.PauseTiming();
     double longest = 0;
-    const auto round = [&] {
-      const auto before = std::chrono::steady_clock::now();
-      QCoreApplication::processEvents();
-      longest = std::max(longest, std::chrono::duration<double, std::milli>(
-                                      std::chrono::steady_clock::now() - before)
-                                      .count());
-    };
-    while (session.feedback().IsServing()) round();
-    round();
+    while (session.feedback().IsServing()) longest = std::max(longest, EventLoopRound());
+    longest = std::max(longest, EventLoopRound());
     if (exercise.chooser()->isVisible()) {
       // The pass is over: the student presses Enter on the chooser.
-      const auto before = std::chrono::steady_clock::now();
+      const auto before = Clock::now();
       open_drill();
-      longest = std::max(longest, std::chrono::duration<double, std::milli>(
-                                      std::chrono::steady_clock::now() - before)
-                                      .count());
-      round();
+      longest = std::max(longest, MillisSince(before));
+      longest = std::max(longest, EventLoopRound());
       pass_end_held.push_back(longest);
     }
     held.push_back(longest);
     state.ResumeTiming();
   }
-  std::sort(millis.begin(), millis.end());
-  state.counters["p99_ms"] = millis[millis.size() * 99 / 100];
-  state.counters["max_ms"] = millis.back();
-  std::sort(held.begin(), held.end());
-  state.counters["held_p99_ms"] = held[held.size() * 99 / 100];
-  state.counters["held_max_ms"] = held.back();
+  ReportTail(state, millis, "");
+  ReportTail(state, held, "held_");
   state.counters["passes"] = static_cast<double>(pass_end_held.size());
   // Windows and controls alive at the end: what each pass leaves behind shows here.
   state.counters["widgets_after"] = static_cast<double>(QApplication::allWidgets().size());
@@ -209,8 +205,7 @@ void BM_EnterToVerdictThroughPasses(benchmark::State& state) {
   Fill(folder.path);
   verbarium::base::AppState app(folder.path);
   app.settings.DelayFactor = 0;
-  app.lexicon.NounCount[1] = 1;
-  app.lexicon.Nouns[1][1] = {"f", "puell", "", "girl", "", "", ""};
+  OneNounLexicon(app);
   RunPasses(state, app, 1, 0);
 }
 BENCHMARK(BM_EnterToVerdictThroughPasses)->Iterations(1'000)->Unit(benchmark::kMillisecond);
@@ -229,7 +224,6 @@ void BM_EnterToVerdictShippedLexicon(benchmark::State& state) {
   RunPasses(state, app, 9, 11);
 }
 BENCHMARK(BM_EnterToVerdictShippedLexicon)->Iterations(1'000)->Unit(benchmark::kMillisecond);
-
 
 }  // namespace
 
