@@ -1,12 +1,11 @@
 #include "ui/artwork.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QTimer>
 
 #include "ui/accessibility.h"
+#include "ui/when_shown.h"
 
 // The resources live in a static library: nothing would pull them into the program
 // unless someone asks for them by name.
@@ -48,40 +47,10 @@ QIcon ProgramIcon() {
   return *icon;
 }
 
-namespace {
-
-class ArtworkOnShow : public QObject {
- public:
-  ArtworkOnShow(QLabel& label, QString name) : QObject(&label), name_(std::move(name)) {
-    label.installEventFilter(this);
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show) {
-      watched->removeEventFilter(this);
-      QTimer::singleShot(0, this, [this] {
-        auto* label = static_cast<QLabel*>(parent());
-        label->setPixmap(RenderArtwork(name_, label->size()));
-        deleteLater();
-      });
-    }
-    return false;
-  }
-
- private:
-  QString name_;
-};
-
-}  // namespace
-
 void SetArtworkWhenShown(QLabel& label, const QString& name) {
   // The artwork decorates; screen readers pass it by.
   HideFromAccessibility(label);
-  if (label.isVisible()) {
-    label.setPixmap(RenderArtwork(name, label.size()));
-    return;
-  }
-  new ArtworkOnShow(label, name);
+  WhenShown(label, [&label, name] { label.setPixmap(RenderArtwork(name, label.size())); });
 }
 
 }  // namespace verbarium::ui

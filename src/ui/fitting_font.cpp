@@ -1,10 +1,10 @@
 #include "ui/fitting_font.h"
 
-#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QTimer>
 #include <algorithm>
+
+#include "ui/when_shown.h"
 
 namespace verbarium::ui {
 
@@ -31,41 +31,12 @@ void SetFittingText(QLabel& label, const QString& text, const QFont& font) {
   label.setText(text);
 }
 
-namespace {
-
-class FitOnShow : public QObject {
- public:
-  FitOnShow(QLabel& label, QString text, QFont font)
-      : QObject(&label), text_(std::move(text)), font_(std::move(font)) {
-    label.installEventFilter(this);
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show) {
-      watched->removeEventFilter(this);
-      QTimer::singleShot(0, this, [this] {
-        SetFittingText(*static_cast<QLabel*>(parent()), text_, font_);
-        deleteLater();
-      });
-    }
-    return false;
-  }
-
- private:
-  QString text_;
-  QFont font_;
-};
-
-}  // namespace
-
 void SetFittingTextWhenShown(QLabel& label, const QString& text, const QFont& font) {
-  if (label.isVisible()) {
-    SetFittingText(label, text, font);
-    return;
+  if (!label.isVisible()) {
+    label.setFont(font);
+    label.setText(text);
   }
-  label.setFont(font);
-  label.setText(text);
-  new FitOnShow(label, text, font);
+  WhenShown(label, [&label, text, font] { SetFittingText(label, text, font); });
 }
 
 }  // namespace verbarium::ui
